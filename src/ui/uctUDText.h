@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QLineEdit;
+class QTimer;
+class UpDownButtons;
+
+// The numeric spin box used for every number of the window: a right-aligned text
+// box (Text1), an up/down button pair (UpDown1) and three repeat timers.
+// Setting value from code raises Change exactly as typing does.
+class uctUDText : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double value READ value WRITE setValue USER true)
+    Q_PROPERTY(double Max READ Max WRITE setMax)
+    Q_PROPERTY(double Min READ Min WRITE setMin)
+    Q_PROPERTY(double Increment READ Increment WRITE setIncrement)
+    Q_PROPERTY(int Interval1 READ Interval1 WRITE setInterval1)
+    Q_PROPERTY(int Interval2 READ Interval2 WRITE setInterval2)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setButtonsEnabled)
+    Q_PROPERTY(bool ForceNumeric READ ForceNumeric WRITE setForceNumeric)
+    Q_PROPERTY(QColor ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
+
+public:
+    explicit uctUDText(QWidget* parent = nullptr);
+
+    double value() const;
+    void setValue(double v);
+    double Max() const;
+    void setMax(double v);
+    double Min() const;
+    void setMin(double v);
+    double Increment() const;
+    void setIncrement(double v);
+    int Interval1() const;
+    void setInterval1(int ms);
+    int Interval2() const;
+    void setInterval2(int ms);
+    bool Locked() const;
+    void setLocked(bool on);
+    // Enabled concerns the up/down buttons only; the text box stays usable.
+    bool Enabled() const;
+    void setButtonsEnabled(bool on);
+    bool ForceNumeric() const;
+    void setForceNumeric(bool on);
+    QColor ForeColor() const;
+    void setForeColor(const QColor& c);
+    QColor BackColor() const;
+    void setBackColor(const QColor& c);
+    // Font: QWidget::font()/setFont(); the text box follows and the control lays itself out again.
+
+    void StepUp();
+    void StepDown();
+
+    QLineEdit* Text1() const;
+    QWidget* UpDown1() const;
+    QTimer* Timer1() const;
+    QTimer* Timer2() const;
+    QTimer* Timer3() const;
+
+signals:
+    void Click();
+    void Change();
+};
