@@ -1,0 +1,72 @@
+#include "savedata/SaveFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "savedata/SaveImage.h"
+
+namespace {
+
+SaveResult CheckReadableFile(const QFileInfo& info) {
+    if (!info.exists()) return {SaveStatus::Missing};
+    if (!info.isFile()) return {SaveStatus::NotRegularFile};
+    if (!info.isReadable()) return {SaveStatus::Unreadable};
+    return {};
+}
+
+SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {SaveStatus::Unreadable, file.errorString()};
+    image = file.readAll();
+    if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
+    return {};
+}
+
+// Read-only by its permission bits too: an administrator may write past them, but the user
+// who marked the file read-only did not mean it to change.
+bool IsReadOnly(const QFileInfo& info) {
+    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
+}
+
+}  // namespace
+
+ReadResult ReadSaveData(const QString& path) {
+    ReadResult result;
+    SaveResult access = CheckReadableFile(QFileInfo(path));
+    if (access.ok()) access = ReadWholeFile(path, result.image);
+    if (!access.ok()) {
+        result.status = access.status;
+        result.detail = access.detail;
+        return result;
+    }
+    DecodedSave decoded = DecodeSaveImage(result.image);
+    result.data = std::move(decoded.data);
+    result.options = decoded.options;
+    result.status = CheckSaveImage(result.image);
+    return result;
+}
+
+SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options) {
+    const QFileInfo info(path);
+    if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
+    if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
+
+    QByteArray image;
+    if (SaveResult read = ReadWholeFile(path, image); !read.ok()) return read;
+    if (SaveResult encoded = EncodeSaveImage(image, data, options); !encoded.ok()) return encoded;
+
+    // QSaveFile writes a temporary file beside the save and renames it over the save on commit,
+    // so an interrupted write leaves the old file or the new one, never a mixture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {SaveStatus::CommitFailed, file.errorString()};
+    if (file.write(image) != image.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {SaveStatus::CommitFailed, reason};
+    }
+    if (!file.commit()) return {SaveStatus::CommitFailed, file.errorString()};
+    return {};
+}

@@ -1,0 +1,58 @@
+#include "savedata/SaveStatus.h"
+
+bool IsInvalidSave(SaveStatus status) {
+    return status == SaveStatus::YearZero || status == SaveStatus::TooShort ||
+           status == SaveStatus::BadRecordIndex;
+}
+
+bool IsUnreadableFile(SaveStatus status) {
+    return status == SaveStatus::Missing || status == SaveStatus::NotRegularFile ||
+           status == SaveStatus::Unreadable;
+}
+
+QString SaveResult::message() const { return DescribeSaveStatus(status, detail); }
+
+QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
+    QString text;
+    switch (status) {
+        case SaveStatus::Ok:
+            return QStringLiteral("ok");
+        case SaveStatus::YearZero:
+            text = QStringLiteral("not a valid save: the current year is 0");
+            break;
+        case SaveStatus::TooShort:
+            text = QStringLiteral("not a valid save: the file is shorter than 146899 bytes");
+            break;
+        case SaveStatus::BadRecordIndex:
+            text = QStringLiteral("not a valid save: a ship record index is above 31");
+            break;
+        case SaveStatus::Missing:
+            text = QStringLiteral("the file does not exist");
+            break;
+        case SaveStatus::NotRegularFile:
+            text = QStringLiteral("not a regular file");
+            break;
+        case SaveStatus::Unreadable:
+            text = QStringLiteral("the file cannot be read");
+            break;
+        case SaveStatus::ReadOnly:
+            text = QStringLiteral("the file is read-only; nothing was written");
+            break;
+        case SaveStatus::NameNotEncodable:
+            text = QStringLiteral("the name holds a character the save file cannot store");
+            break;
+        case SaveStatus::NameTooLong:
+            text = QStringLiteral("the name is longer than 18 bytes in Shift-JIS");
+            break;
+        case SaveStatus::CommitFailed:
+            text = QStringLiteral("writing failed; the file was left as it was");
+            break;
+    }
+    if (detail.isEmpty()) return text;
+    // A refused value names its field first; a file error gives the system's reason after.
+    const bool namesField = status == SaveStatus::NameNotEncodable ||
+                            status == SaveStatus::NameTooLong ||
+                            status == SaveStatus::BadRecordIndex;
+    return namesField ? QStringLiteral("%1: %2").arg(detail, text)
+                      : QStringLiteral("%1 (%2)").arg(text, detail);
+}

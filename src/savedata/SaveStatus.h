@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// The outcome of reading, checking or writing a save file. The window turns these into its own
+// messages; DescribeSaveStatus gives the English line the command-line companion prints.
+enum class SaveStatus {
+    Ok,
+    // The file was read, but it is not a save this editor can write.
+    YearZero,        // current year 0: the game has not saved into it
+    TooShort,        // shorter than the highest byte the writer touches
+    BadRecordIndex,  // a fleet-list (or slot) record index above 31
+    // The file could not be read.
+    Missing,
+    NotRegularFile,
+    Unreadable,
+    // Writing was refused before anything was written, or failed and left the old file.
+    ReadOnly,
+    NameNotEncodable,  // a character code page 932 cannot hold
+    NameTooLong,       // a given or family name over 18 bytes
+    CommitFailed,
+};
+
+// The read found a file, but not a valid save (the window's "not a valid save" case).
+bool IsInvalidSave(SaveStatus status);
+// The file itself could not be read.
+bool IsUnreadableFile(SaveStatus status);
+
+struct SaveResult {
+    SaveResult() = default;
+    SaveResult(SaveStatus status, QString detail = {})
+        : status(status), detail(std::move(detail)) {}
+
+    SaveStatus status = SaveStatus::Ok;
+    // The field for name refusals ("FirstName", "Ships[2].Name"); the system's reason for
+    // file errors.
+    QString detail;
+
+    bool ok() const { return status == SaveStatus::Ok; }
+    QString message() const;
+};
+
+QString DescribeSaveStatus(SaveStatus status, const QString& detail = {});
