@@ -2,7 +2,6 @@
 
 #include <QLatin1String>
 #include <QString>
-
 #include <optional>
 
 // Normal applies the tighter limits, Chicken the wider ones.
@@ -39,7 +38,7 @@ constexpr const EditModeLimits& LimitsOf(EditMode mode) {
 }
 
 // Chicken's limits for every ship, whatever its hull.
-inline constexpr int ChickenShipValueMax = 255;     // propulsion, durability, cannons
+inline constexpr int ChickenShipValueMax = 255;       // propulsion, durability, cannons
 inline constexpr int ChickenShipCapacityMax = 65535;  // maximum weight, maximum capacity
 
 // The upper limits the hull rule gives a ship's pairs and its two capacity boxes.

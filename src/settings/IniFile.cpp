@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QSaveFile>
-
 #include <optional>
 #include <string>
 
 // Only the narrow-character flavour is used; the wide converters need headers Debian does not ship.
+// Debian's header keeps the template bodies behind SI_IMPLEMENTATION; this file instantiates
+// them, so nothing links against the packaged library and its ICU dependency.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace {

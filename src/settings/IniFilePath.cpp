@@ -26,7 +26,8 @@ QString IniFileNameIn(const QString& folder, const QString& baseName) {
 
 QString IniFilePathFor(const QString& programFolder, const QString& baseName) {
     if (FolderAcceptsNewFiles(programFolder)) return IniFileNameIn(programFolder, baseName);
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (configFolder.isEmpty()) return IniFileNameIn(programFolder, baseName);
     QDir().mkpath(configFolder);
     return IniFileNameIn(configFolder, baseName);

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // Whole numbers stored as decimal text ("Left", "Top", "mode"). The program writes only whole
