@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QWidget>
 
 class QLineEdit;
@@ -26,6 +27,7 @@ class uctUDText : public QWidget {
 
 public:
     explicit uctUDText(QWidget* parent = nullptr);
+    ~uctUDText() override;
 
     double value() const;
     void setValue(double v);
@@ -61,7 +63,38 @@ public:
     QTimer* Timer2() const;
     QTimer* Timer3() const;
 
+    QSize sizeHint() const override;
+
 signals:
     void Click();
     void Change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void HandleTextChange();
+    void ShowNumber(double number);
+    void LayOut();
+    void PressButtons(Qt::MouseButton button, QPoint pos);
+    void ReleaseButtons();
+    void SwitchToFastRepeat();
+
+    QLineEdit* m_text1;
+    UpDownButtons* m_upDown1;
+    QTimer* m_timer1;
+    QTimer* m_timer2;
+    QTimer* m_timer3;
+
+    double m_max = 100;
+    double m_min = 0;
+    double m_increment = 1;
+    double m_value = 0;
+    int m_interval1 = 200;
+    int m_interval2 = 20;
+    bool m_forceNumeric = true;
+    // Put back when a non-numeric edit is rejected.
+    QString m_lastAcceptedText;
 };
