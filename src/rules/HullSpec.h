@@ -22,8 +22,8 @@ struct HullSpec {
 
 // Indexed by the hull code of HullTypeList (0 to 7).
 inline constexpr std::array<HullSpec, 8> HullSpecTable{{
-    //  Crew Speed Weight Capacity Durability Cannons Mast | Limits: Speed Durab. Weight Capac.
-    //  Cannons
+    // Crew, standard speed/weight/capacity/durability/cannons, mast,
+    // Normal limits of speed/durability/weight/capacity/cannons.
     {50, 70, 1250, 125, 30, 0, 1, 90, 35, 1750, 150, 5},      // 0 コグ
     {75, 80, 1250, 125, 20, 2, 1, 100, 30, 2000, 225, 8},     // 1 キャラヴェル
     {150, 50, 2000, 250, 35, 8, 1, 70, 50, 2750, 300, 14},    // 2 大型キャラヴェル
