@@ -502,12 +502,17 @@ void tst_uctUDText::colorsAreTheTextBoxColors() {
 void tst_uctUDText::clickIntoTextBoxRaisesClick() {
     QSignalSpy click(m_box, &uctUDText::Click);
     QSignalSpy change(m_box, &uctUDText::Change);
+    // A click is a press and a release in the text box; the press alone is none yet.
+    QTest::mousePress(m_box->Text1(), Qt::LeftButton);
+    QCOMPARE(click.count(), 0);
+    QTest::mouseRelease(m_box->Text1(), Qt::LeftButton);
+    QCOMPARE(click.count(), 1);
     QTest::mouseClick(m_box->Text1(), Qt::LeftButton);
-    QCOMPARE(click.count(), 1);
+    QCOMPARE(click.count(), 2);
     QTest::mouseClick(m_box->Text1(), Qt::RightButton);
-    QCOMPARE(click.count(), 1);
+    QCOMPARE(click.count(), 2);
     QTest::mouseClick(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
-    QCOMPARE(click.count(), 1);
+    QCOMPARE(click.count(), 2);
     QCOMPARE(change.count(), 1);  // from the step only
 }
 
