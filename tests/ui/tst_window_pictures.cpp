@@ -1,0 +1,74 @@
+// Saves a picture of each tab of the main window and of the version dialog into the build
+// folder (NAVARUNE_TEST_OUTPUT, else the current folder), so that the window can be looked at
+// as a user sees it.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ui/FillSelectionBoxes.h"
+#include "ui/TabControl.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+
+class WindowPictures : public QObject {
+    Q_OBJECT
+
+private:
+    static QString OutputFolder() {
+        const QString folder = qEnvironmentVariable("NAVARUNE_TEST_OUTPUT", QDir::currentPath());
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    static void Save(const QPixmap& picture, const QString& fileName) {
+        QVERIFY(!picture.isNull());
+        const QString path = QDir(OutputFolder()).filePath(fileName);
+        QVERIFY2(picture.save(path), qPrintable(path));
+    }
+
+private slots:
+    void eachTab_data() {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 7; ++tab) {
+            QTest::addRow("tab%d", tab) << tab;
+        }
+    }
+
+    void eachTab() {
+        QFETCH(int, tab);
+        frmMain window;
+        FillSelectionBoxes(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.stbForm->setCurrentIndex(tab);
+        const QPixmap picture = window.grab();
+        QCOMPARE(picture.size() / picture.devicePixelRatio(), window.size());
+        Save(picture, QStringLiteral("frmMain-tab%1.png").arg(tab));
+    }
+
+    void versionDialog() {
+        frmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.menus.version->trigger();
+        QPointer<frmAbout> about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        if (!about) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* found = qobject_cast<frmAbout*>(top); found && found->isVisible()) {
+                    about = found;
+                }
+            }
+        }
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        Save(about->grab(), QStringLiteral("frmAbout.png"));
+        about->close();
+    }
+};
+
+QTEST_MAIN(WindowPictures)
+#include "tst_window_pictures.moc"
