@@ -24,8 +24,14 @@ QString IniFileNameIn(const QString& folder, const QString& baseName) {
     return folder + u'/' + fileName;
 }
 
+bool IsInstalledProgramFolder(const QString& programFolder) {
+    const QDir folder(programFolder);
+    return folder.dirName() == QStringLiteral("bin") &&
+           QFileInfo::exists(folder.filePath(QStringLiteral("../share/applications/navarune.desktop")));
+}
+
 QString IniFilePathFor(const QString& programFolder, const QString& baseName) {
-    if (FolderAcceptsNewFiles(programFolder)) return IniFileNameIn(programFolder, baseName);
+    if (!IsInstalledProgramFolder(programFolder) && FolderAcceptsNewFiles(programFolder)) return IniFileNameIn(programFolder, baseName);
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (configFolder.isEmpty()) return IniFileNameIn(programFolder, baseName);

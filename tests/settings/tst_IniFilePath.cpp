@@ -65,6 +65,24 @@ private slots:
         QVERIFY(QFileInfo(configFolder).isDir());
     }
 
+    void installedEditorUsesConfigFolder() {
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        const QString bin = prefix.filePath("bin");
+        // Writable, but not yet an installation: the file stays beside the program.
+        QCOMPARE(IniFilePathFor(bin, "navarune"), bin + QStringLiteral("/navarune.ini"));
+
+        QVERIFY(QDir(prefix.path()).mkpath("share/applications"));
+        QFile desktopEntry(prefix.filePath("share/applications/navarune.desktop"));
+        QVERIFY(desktopEntry.open(QIODevice::WriteOnly));
+        desktopEntry.close();
+        QVERIFY(IsInstalledProgramFolder(bin));
+        const QString configFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QCOMPARE(IniFilePathFor(bin, "navarune"), configFolder + QStringLiteral("/navarune.ini"));
+    }
+
     void runningProgramUsesItsOwnNameAndFolder() {
         const QString folder = QCoreApplication::applicationDirPath();
         if (!QFileInfo(folder).isWritable()) QSKIP("the test program's folder is read-only");
