@@ -5,17 +5,23 @@
 
 namespace {
 
+constexpr const char* CodePage932 = "windows-31j";
+
 // Opening an ICU converter costs about a microsecond, so each thread keeps one of each.
 QStringDecoder& Decoder() {
-    thread_local QStringDecoder decoder("windows-31j");
+    thread_local QStringDecoder decoder(CodePage932);
     decoder.resetState();
     return decoder;
 }
 
+// Qt 6.4's resetState() leaves the error count of an ICU converter set, so an encoder that
+// met an unencodable character is built anew. In place: a moved ICU converter keeps reporting
+// its errors to the state of the object it was moved from.
 QStringEncoder& Encoder() {
-    thread_local QStringEncoder encoder("windows-31j");
-    encoder.resetState();
-    return encoder;
+    thread_local std::optional<QStringEncoder> encoder;
+    if (!encoder || encoder->hasError()) encoder.emplace(CodePage932);
+    encoder->resetState();
+    return *encoder;
 }
 
 }  // namespace

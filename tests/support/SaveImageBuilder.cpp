@@ -16,7 +16,8 @@ SaveImageBuilder::SaveImageBuilder() : image_(MinimumSize, '\0') {
     for (int slot = 0; slot < 16; ++slot) i16(175 + 2 * slot, 0xFFFF);  // no possessions
     u8(173, 255);                                                       // single
     fleet({0}).u8(18649, 0);
-    for (int k = 0; k < 32; ++k) u8(ShipRecord(k) + 37, 255);
+    for (int k = 0; k < 32; ++k)
+        text(ShipRecord(k), QStringLiteral("Ship %1").arg(k)).u8(ShipRecord(k) + 37, 255);
     text(ShipRecord(0), QStringLiteral("Ares")).u8(ShipRecord(0) + 37, 2);
     i16(80156, 123).i16(80182, 123);                  // the tavern bug as the game leaves it
     i16(146797, 0xFFFF).u8(146852, 0).u8(146756, 0);  // slaves neither discovered nor reported
@@ -70,6 +71,8 @@ SaveImageBuilder& SaveImageBuilder::fleet(std::initializer_list<int> recordIndex
     for (int slot = 0; slot < 8; ++slot) {
         const int entry = slot < int(recordIndexes.size()) ? recordIndexes.begin()[slot] : 255;
         u8(FleetList + 2 * slot, entry).u8(FleetList + 2 * slot + 1, entry == 255 ? 255 : 0);
+        if (entry < 32 && static_cast<quint8>(image_[ShipRecord(entry) + 37]) == 255)
+            u8(ShipRecord(entry) + 37, 1);
     }
     return *this;
 }

@@ -11,7 +11,8 @@
 //   QByteArray image = SaveImageBuilder().fleet({3, 255, 0}).u8(17, 0x38).image();
 //
 // A fresh builder holds a valid save of 146,899 bytes: current year 1522, one ship (record 0,
-// hull 2, named "Ares") in slot 0 and flagship 0, everyone else's bytes a fixed nonzero pattern,
+// hull 2, named "Ares") in slot 0 and flagship 0, the other ship records named "Ship 1" to
+// "Ship 31" without a hull (255), everyone else's bytes a fixed nonzero pattern,
 // so that a write that touches the wrong byte changes something visible.
 class SaveImageBuilder {
 public:
@@ -38,7 +39,8 @@ public:
     SaveImageBuilder& fill(int offset, int count, int value);
     // Shift-JIS bytes of text and one zero byte after them.
     SaveImageBuilder& text(int offset, const QString& text);
-    // Fleet-list entries from slot 0 on (255 = empty); slots not given become empty.
+    // Fleet-list entries from slot 0 on (255 = empty); slots not given become empty. A listed
+    // record whose hull byte is 255 gets hull 1, so that its slot holds a ship.
     SaveImageBuilder& fleet(std::initializer_list<int> recordIndexes);
     // Every sponsor's intimacy byte, or acquaintance byte, to one value.
     SaveImageBuilder& sponsorIntimacy(int value);
