@@ -23,12 +23,13 @@ SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
     return {};
 }
 
-// Read-only by its permission bits too: an administrator may write past them, but the user
-// who marked the file read-only did not mean it to change.
+// Read-only also by the file's own permission bits (the User bits say what this process may
+// do): an administrator may write past them, but whoever marked the file read-only did not mean
+// it to change.
 bool IsReadOnly(const QFileInfo& info) {
-    constexpr QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & anyWrite);
+    constexpr QFileDevice::Permissions writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits);
 }
 
 }  // namespace

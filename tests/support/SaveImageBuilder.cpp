@@ -92,10 +92,12 @@ SaveImageBuilder& SaveImageBuilder::resize(int size) {
     return *this;
 }
 
-bool SaveImageBuilder::writeTo(const QString& path) const {
+bool SaveImageBuilder::writeTo(const QString& path) const { return WriteFileBytes(path, image_); }
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(image_) == image_.size() && file.flush();
+                         file.write(bytes) == bytes.size() && file.flush();
     if (!written) QTest::qFail(qPrintable("cannot write test file " + path), __FILE__, __LINE__);
     return written;
 }

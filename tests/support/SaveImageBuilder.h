@@ -61,5 +61,8 @@ private:
 // The Shift-JIS bytes of text, for expectations; fails the running test if text has no such form.
 QByteArray ShiftJis(const QString& text);
 
+// Writes bytes to path, replacing its contents; fails the running test when it cannot.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 // The image of a file on disk (empty when it cannot be read).
 QByteArray ReadFileBytes(const QString& path);
