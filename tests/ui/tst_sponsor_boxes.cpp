@@ -1,0 +1,72 @@
+// The three sponsor check boxes exclude each other: checking one clears the other two, by a
+// click or from code; clearing one leaves the others as they are.
+#include <QCheckBox>
+#include <QTest>
+
+#include "ui/TabControl.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+QString States(const frmMain& window) {
+    QString states;
+    for (const QCheckBox* box : window.chkSponsor) {
+        states += box->isChecked() ? u'x' : u'-';
+    }
+    return states;
+}
+
+void SetStates(frmMain& window, const QString& states) {
+    for (int k = 0; k < 3; ++k) {
+        window.chkSponsor[k]->setChecked(states[k] == u'x');
+    }
+}
+
+}  // namespace
+
+class SponsorBoxes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rule_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<QString>("after");
+        for (const bool byClick : {true, false}) {
+            const char* how = byClick ? "click" : "code";
+            QTest::addRow("%s: check 1 while 0 is checked", how) << "x--" << 1 << byClick << "-x-";
+            QTest::addRow("%s: check 0 while 2 is checked", how) << "--x" << 0 << byClick << "x--";
+            QTest::addRow("%s: check 2 with none checked", how) << "---" << 2 << byClick << "--x";
+            QTest::addRow("%s: clear the checked box", how) << "-x-" << 1 << byClick << "---";
+        }
+    }
+
+    void rule() {
+        QFETCH(QString, before);
+        QFETCH(int, box);
+        QFETCH(bool, byClick);
+        QFETCH(QString, after);
+        frmMain window;
+        SetStates(window, before);
+        QCOMPARE(States(window), before);
+        QCheckBox* target = window.chkSponsor[box];
+        if (byClick) {
+            window.show();
+            window.stbForm->setCurrentIndex(1);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
+        } else {
+            target->setChecked(!target->isChecked());
+        }
+        QCOMPARE(States(window), after);
+    }
+
+    void noBoxIsCheckedAtStart() {
+        frmMain window;
+        QCOMPARE(States(window), QStringLiteral("---"));
+    }
+};
+
+QTEST_MAIN(SponsorBoxes)
+#include "tst_sponsor_boxes.moc"
