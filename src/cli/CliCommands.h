@@ -5,5 +5,14 @@
 
 // navarune-cli: dump, write and lists. RunCli parses the arguments (program name first)
 // and dispatches; it writes results to out and one-line errors to err, and returns the exit status.
+//
+//   navarune-cli dump FILE                 the save as one JSON object
+//   navarune-cli write FILE [JSONFILE|-]   store the fields of a JSON object (stdin by default)
+//   navarune-cli lists [NAME...]           the code lists as JSON
 int RunCli(const QStringList& arguments);
 int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
+
+// Exit statuses.
+inline constexpr int CliOk = 0;
+inline constexpr int CliFileError = 1;  // the save cannot be read, is not valid, or writing failed
+inline constexpr int CliBadInput = 2;   // usage, broken JSON, a refused field
