@@ -368,7 +368,7 @@ void EncodeTavernAndSponsors(ImageWriter& out, const SaveOptions& o) {
                 out.value(S::Acquaintance, S::Acquainted, 0, base);
                 break;
             case SponsorTreatment::None:
-                return;
+                return;  // no sponsor record is touched
         }
     }
 }
