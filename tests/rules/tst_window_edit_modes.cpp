@@ -1,0 +1,300 @@
+// Choosing Normal and Chicken from the menu on the real window, and ParamSafe.
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <vector>
+
+#include "rules/window/EditingRules.h"
+#include "ui/FillSelectionBoxes.h"
+#include "ui/SelectionBox.h"
+#include "ui/frmMain.h"
+#include "ui/uctUDText.h"
+
+namespace {
+
+const QString kCog = QStringLiteral("00： コグ");
+const QString kHeavyCarrack = QStringLiteral("05： 重キャラック");
+
+QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+
+// The window as start-up leaves it before the stored mode is applied: rules connected, every box
+// filled, Normal checked.
+class EditorWindow {
+public:
+    EditorWindow() {
+        ConnectEditingRules(window);
+        FillSelectionBoxes(window);
+        window.WindowReady = true;
+    }
+
+    template <typename Control>
+    Control* Find(const QString& name) {
+        auto* control = window.findChild<Control*>(name);
+        if (!control) qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    uctUDText* Spin(const QString& name) { return Find<uctUDText>(name); }
+    uctUDText* Spin(const char* name, int i) { return Spin(At(name, i)); }
+    QString Caption(const QString& name) { return Find<QLabel>(name)->text(); }
+    QAction* Menu(const char* item) { return Find<QAction>(QString::fromLatin1(item)); }
+    void Click(const char* item) { Menu(item)->trigger(); }
+
+    // A pick from the hull box's list.
+    void ChooseHull(int ship, const QString& hull) {
+        SelectionBox* box = Find<SelectionBox>(At("cmbShipkb", ship));
+        const int position = box->findText(hull, Qt::MatchExactly);
+        QVERIFY(position >= 0);
+        box->setCurrentIndex(position);
+        emit box->activated(position);
+    }
+
+    frmMain window;
+};
+
+}  // namespace
+
+class WindowEditModes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuStatesAndModeText() {
+        EditorWindow e;
+        QVERIFY(e.Menu("Normal")->isChecked());
+        QCOMPARE(e.window.ModeText, QStringLiteral("0"));
+
+        e.Click("Chicken");
+        QVERIFY(e.Menu("Chicken")->isChecked());
+        QVERIFY(!e.Menu("Normal")->isChecked());
+        QCOMPARE(e.window.ModeText, QStringLiteral("1"));
+
+        // Clicking the checked item keeps it checked and runs the choice again.
+        e.Click("Chicken");
+        QVERIFY(e.Menu("Chicken")->isChecked());
+        QVERIFY(!e.Menu("Normal")->isChecked());
+
+        e.Click("Normal");
+        QVERIFY(e.Menu("Normal")->isChecked());
+        QVERIFY(!e.Menu("Chicken")->isChecked());
+        QCOMPARE(e.window.ModeText, QStringLiteral("0"));
+        QCOMPARE(e.window.LoadingFlag, 0);
+    }
+
+    void normalClampsWhatChickenAllowed_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("rangeLabel");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("chickenRange");
+        QTest::addColumn<QString>("normalRange");
+        QTest::addColumn<double>("normalMax");
+        const QString abilities255 = QStringLiteral("( 0-255 )");
+        const QString abilities100 = QStringLiteral("( 0-100 )");
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("uctParam(%d)", i) << At("uctParam", i) << At("lblRange", i) << 200.0
+                                             << abilities255 << abilities100 << 100.0;
+        }
+        QTest::newRow("uctMoney(0)") << "uctMoney(0)"
+                                     << "lblRange(7)" << 9999999.0 << "( 0-9999999 )"
+                                     << "( 0-1000000 )" << 1000000.0;
+        QTest::newRow("uctMoney(1)") << "uctMoney(1)"
+                                     << "lblRange(8)" << 5000000.0 << "( 0-9999999 )"
+                                     << "( 0-1000000 )" << 1000000.0;
+    }
+
+    void normalClampsWhatChickenAllowed() {
+        QFETCH(QString, box);
+        QFETCH(QString, rangeLabel);
+        QFETCH(double, value);
+        EditorWindow e;
+        e.Click("Chicken");
+        QTEST(e.Caption(rangeLabel), "chickenRange");
+        e.Spin(box)->setValue(value);
+        QCOMPARE(e.Spin(box)->value(), value);
+
+        e.Click("Normal");
+
+        QTEST(e.Spin(box)->Max(), "normalMax");
+        QTEST(e.Caption(rangeLabel), "normalRange");
+        QTEST(e.Spin(box)->value(), "normalMax");
+    }
+
+    void debtKeepsItsLimitInChicken() {
+        EditorWindow e;
+        e.Click("Chicken");
+        QCOMPARE(e.Spin("uctMoney(2)")->Max(), 1000000.0);
+        QCOMPARE(e.Caption("lblRange(9)"), QStringLiteral("( 0-1000000 )"));
+        e.Spin("uctMoney(2)")->setValue(5000000);
+        QCOMPARE(e.Spin("uctMoney(2)")->value(), 1000000.0);
+    }
+
+    void chickenAndBackKeepsValuesWithinNormal() {
+        EditorWindow e;
+        e.ChooseHull(0, kCog);
+        const std::vector<std::pair<QString, double>> values = {
+            {"uctParam(0)", 100}, {"uctParam(4)", 7},     {"uctMoney(0)", 1000000},
+            {"uctMoney(1)", 12},  {"uctMoney(2)", 999},   {"uctSailorCnt(0)", 41},
+            {"uctSpeed(0)", 60},  {"uctSpeedMax(0)", 80}, {"uctDF(0)", 33},
+            {"uctDFMax(0)", 34},  {"uctMeisei", 99999}};
+        for (const auto& [name, value] : values) e.Spin(name)->setValue(value);
+
+        e.Click("Chicken");
+        e.Click("Normal");
+
+        for (const auto& [name, value] : values) {
+            QVERIFY2(e.Spin(name)->value() == value, qPrintable(name));
+        }
+    }
+
+    void normalSetsMaximumWeightAndCapacity() {
+        EditorWindow e;
+        e.Click("Chicken");
+        e.ChooseHull(0, kCog);
+        e.ChooseHull(1, kHeavyCarrack);
+        QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1250.0);
+        QCOMPARE(e.Spin("uctMaxY", 1)->value(), 400.0);
+
+        e.Click("Normal");
+        QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1750.0);
+        QCOMPARE(e.Spin("uctMaxY", 0)->value(), 150.0);
+        QCOMPARE(e.Spin("uctMaxG", 1)->value(), 5000.0);
+        QCOMPARE(e.Spin("uctMaxY", 1)->value(), 500.0);
+        QCOMPARE(e.Caption("lblMaxG_Range(1)"), QStringLiteral("( 0-5000 )"));
+        // A ship without a hull only shows empty ranges.
+        QCOMPARE(e.Caption("lblMaxG_Range(2)"), QStringLiteral("( 0-0 )"));
+        QCOMPARE(e.Spin("uctMaxG", 2)->Max(), 65535.0);
+
+        // Lowered by the user, they are set back on every click of Normal.
+        e.Spin("uctMaxG", 0)->setValue(1000);
+        e.Click("Normal");
+        QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1750.0);
+
+        // Chicken widens the limits and leaves the values.
+        e.Click("Chicken");
+        QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1750.0);
+        QCOMPARE(e.Spin("uctMaxY", 1)->value(), 500.0);
+        QCOMPARE(e.Spin("uctMaxG", 0)->Max(), 65535.0);
+        QCOMPARE(e.Caption("lblMaxY_Range(1)"), QStringLiteral("( 0-65535 )"));
+    }
+
+    // The hull loop runs with LoadingFlag raised: the ships keep their values.
+    void modeChangeRaisesLoadingFlagAroundTheHullLoop() {
+        EditorWindow e;
+        e.Click("Chicken");
+        e.ChooseHull(0, kCog);
+        QList<int> flagsSeen;
+        QObject::connect(e.Spin("uctMaxG", 0), &uctUDText::Change,
+                         [&] { flagsSeen.append(e.window.LoadingFlag); });
+        e.Click("Normal");
+        QCOMPARE(flagsSeen, QList<int>{1});
+        QCOMPARE(e.window.LoadingFlag, 0);
+        QCOMPARE(e.Spin("uctSailorCnt", 0)->value(), 50.0);
+    }
+
+    void normalClampsShipPairs_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<double>("limit");
+        // Hull 0's Normal limits.
+        QTest::newRow("propulsion") << "uctSpeed(0)"
+                                    << "uctSpeedMax(0)" << 90.0;
+        QTest::newRow("durability") << "uctDF(0)"
+                                    << "uctDFMax(0)" << 35.0;
+        QTest::newRow("cannons") << "uctHCnt(0)"
+                                 << "uctHCntMax(0)" << 5.0;
+    }
+
+    void normalClampsShipPairs() {
+        QFETCH(QString, current);
+        QFETCH(QString, maximum);
+        QFETCH(double, limit);
+        EditorWindow e;
+        e.Click("Chicken");
+        e.ChooseHull(0, kCog);
+        e.Spin(maximum)->setValue(150);
+        e.Spin(current)->setValue(120);
+        QCOMPARE(e.Spin(current)->value(), 120.0);
+
+        e.Click("Normal");
+
+        QCOMPARE(e.Spin(current)->value(), limit);
+        QCOMPARE(e.Spin(maximum)->value(), limit);
+        QCOMPARE(e.Spin(current)->Max(), limit);
+    }
+
+    // ParamSafe visits the boxes in a fixed order; a current box before its maximum box. Every
+    // box is put out of range below, so each one it visits raises one Change, in its turn.
+    void paramSafeOrder() {
+        EditorWindow e;
+        QStringList expected;
+        for (int i = 0; i < 5; ++i) expected << At("uctParam", i);
+        expected << "uctMeisei"
+                 << "uctAkumei"
+                 << "uctStamina";
+        for (int i = 0; i < 3; ++i) expected << At("uctMoney", i);
+        for (int i = 0; i < 8; ++i) {
+            for (const char* name : {"uctSailorCnt", "uctSpeed", "uctSpeedMax", "uctDF", "uctDFMax",
+                                     "uctHCnt", "uctHCntMax"}) {
+                expected << At(name, i);
+            }
+        }
+        for (const QString& name : expected) {
+            e.Spin(name)->setMax(255);
+            e.Spin(name)->setValue(50);
+        }
+        // Lowering a limit changes no value and runs no rule. A maximum box ends above its
+        // current box's new limit, so following it lowers nothing further.
+        QStringList changed;
+        for (const QString& name : expected) {
+            uctUDText* box = e.Spin(name);
+            box->setMax(name.contains(QStringLiteral("Max(")) ? 45 : 40);
+            QObject::connect(box, &uctUDText::Change, [&changed, name] { changed << name; });
+        }
+        // A value below Min is raised to it.
+        e.Spin("uctMeisei")->setMax(99999);
+        e.Spin("uctMeisei")->setValue(3);
+        e.Spin("uctMeisei")->setMin(10);
+        changed.clear();
+        // Not examined: maximum weight, maximum capacity and the face graphic.
+        QStringList untouched = {"uctKaoCG"};
+        for (int i = 0; i < 8; ++i) untouched << At("uctMaxG", i) << At("uctMaxY", i);
+        for (const QString& name : untouched) {
+            e.Spin(name)->setValue(30);
+            e.Spin(name)->setMax(20);
+        }
+
+        ParamSafe(e.window);
+
+        QCOMPARE(changed, expected);
+        QCOMPARE(e.Spin("uctMeisei")->value(), 10.0);
+        QCOMPARE(e.Spin("uctParam(0)")->value(), 40.0);
+        QCOMPARE(e.Spin("uctSpeedMax(7)")->value(), 45.0);
+        QCOMPARE(e.Spin("uctSpeed(7)")->Max(), 45.0);
+        for (const QString& name : untouched) {
+            QVERIFY2(e.Spin(name)->value() == 30, qPrintable(name));
+        }
+    }
+
+    // Each current box is clamped to its own limit first and then by its maximum box.
+    void paramSafeClampsCurrentBeforeMaximum() {
+        EditorWindow e;
+        e.ChooseHull(0, kCog);
+        uctUDText* speed = e.Spin("uctSpeed", 0);
+        uctUDText* speedMax = e.Spin("uctSpeedMax", 0);
+        speedMax->setValue(90);
+        speed->setValue(80);
+        speed->setMax(70);
+        speedMax->setMax(60);
+        QStringList values;
+        QObject::connect(speed, &uctUDText::Change,
+                         [&] { values << QStringLiteral("speed %1").arg(speed->value()); });
+        QObject::connect(speedMax, &uctUDText::Change,
+                         [&] { values << QStringLiteral("max %1").arg(speedMax->value()); });
+
+        ParamSafe(e.window);
+
+        // The maximum's handler lowered the propulsion before the maximum's own report.
+        QCOMPARE(values, (QStringList{"speed 70", "speed 60", "max 60"}));
+    }
+};
+
+QTEST_MAIN(WindowEditModes)
+#include "tst_window_edit_modes.moc"
