@@ -2,11 +2,21 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/StartUp.h"
+#include "app/TypedLengthLimit.h"
+#include "rules/window/EditModeCommands.h"
+#include "savedata/window/UseChange.h"
+#include "settings/IniFile.h"
+#include "settings/IniFilePath.h"
 #include "ui/AppIcon.h"
 #include "ui/SelectionBox.h"
 #include "ui/TabControl.h"
@@ -34,6 +44,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft());
     }
+
+    // Nine characters typed at most; a longer stored name is still shown and written whole.
+    LimitTypedLength(*txtFirst_Name, 9);
+    LimitTypedLength(*txtFamily_Name, 9);
 
     ConnectEvents();
 }
@@ -80,3 +94,49 @@ void frmMain::OnSponsorToggled(int index) {
 }
 
 void frmMain::OnVersion() { about_ = frmAbout::Open(this); }
+
+void frmMain::ParamSafe() { ::ParamSafe(*this); }
+
+void frmMain::UseChange(bool flg) { ApplyUseChange(*this, flg); }
+
+QString frmMain::GetIniFilePath() const {
+    return iniFilePath_.isEmpty() ? ::GetIniFilePath() : iniFilePath_;
+}
+
+QString frmMain::GetIniData(const QString& strFileName, const QString& strSection,
+                            const QString& strKey, const QString& strDefault) const {
+    return ::GetIniData(strFileName, strSection, strKey, strDefault);
+}
+
+bool frmMain::SetIniData(const QString& strFileName, const QString& strSection,
+                         const QString& strKey, const QString& strValue) const {
+    return ::SetIniData(strFileName, strSection, strKey, strValue);
+}
+
+void frmMain::ShowMessage(const QString& text) {
+    if (MessageHandler) {
+        MessageHandler(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString frmMain::ShowOpenFileDialog() {
+    QString chosen;
+    if (FileDialogHandler) {
+        chosen = FileDialogHandler(cmnDg);
+    } else {
+        QFileDialog dialog(this);
+        ApplyFileDialogSettings(dialog, cmnDg);
+        if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles().value(0);
+    }
+    cmnDg.fileName = chosen;
+    return chosen;
+}
+
+// Closing is never refused: the settings are stored and the window goes.
+void frmMain::closeEvent(QCloseEvent* event) {
+    StoreSettingsAtClose(*this);
+    event->accept();
+}

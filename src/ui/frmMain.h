@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
+#include "savedata/SaveData.h"
 #include "ui/FileDialogSettings.h"
 #include "ui/ShipFrame.h"
 
@@ -52,7 +54,28 @@ public:
     QString ModeText = QStringLiteral("0");  // the edit mode: "0" Normal, "1" Chicken
     bool WindowReady = false;                // true once start-up has loaded the stored file
     int LoadingFlag = 0;                     // 1 while a load or a mode change puts values in
-    // The SaveData and SaveOptions of the last load join here with the load flow.
+    SaveData LoadedSaveData;  // of the last successful load; the write goes out against it
+    SaveOptions LoadedSaveOptions;
+
+    // Public operations.
+    void ParamSafe();
+    void UseChange(bool flg);
+    QString GetIniFilePath() const;
+    QString GetIniData(const QString& strFileName, const QString& strSection,
+                       const QString& strKey, const QString& strDefault) const;
+    bool SetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
+                    const QString& strValue) const;
+    // A fixed settings file instead of the program's own (tests); empty gives the program's own.
+    void SetIniFilePath(const QString& path) { iniFilePath_ = path; }
+
+    // Every message box of the window: the text with an OK button. A handler, when set, is
+    // called instead (tests record the texts there rather than block on a modal box).
+    void ShowMessage(const QString& text);
+    std::function<void(const QString&)> MessageHandler;
+    // The open-file dialog cmnDg: returns the chosen file name, or empty when cancelled, and
+    // keeps it as the dialog's file name. A handler, when set, chooses instead (tests).
+    QString ShowOpenFileDialog();
+    std::function<QString(const FileDialogSettings&)> FileDialogHandler;
 
     FileDialogSettings cmnDg;
     MainMenus menus;
@@ -133,10 +156,14 @@ signals:
     void cmbNow_Click(int index);
     void cmbBirth_Click(int index);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ConnectEvents();
     void OnSponsorToggled(int index);
     void OnVersion();
 
     QPointer<frmAbout> about_;  // the open version dialog, if any
+    QString iniFilePath_;
 };

@@ -1,0 +1,27 @@
+#include "savedata/window/WriteSaveFile.h"
+
+#include "savedata/SaveFile.h"
+#include "savedata/window/LoadSaveFile.h"
+#include "savedata/window/SaveBinding.h"
+#include "savedata/window/SaveMessages.h"
+#include "ui/frmMain.h"
+
+void WriteSaveFile(frmMain& w) {
+    if (w.SavePath.isEmpty()) {
+        w.ShowMessage(SaveMessages::ChooseFile);
+        return;
+    }
+    w.ParamSafe();
+
+    SaveData data = w.LoadedSaveData;
+    SaveOptions options = w.LoadedSaveOptions;
+    GatherSaveData(w, data, options);
+
+    const SaveResult result = WriteSaveData(w.SavePath, data, options);
+    if (!result.ok()) {
+        w.ShowMessage(WriteFailureMessage(result));
+        return;
+    }
+    LoadSaveFile(w);
+    w.ShowMessage(SaveMessages::WriteDone);
+}

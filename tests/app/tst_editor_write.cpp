@@ -1,0 +1,341 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "EditorHarness.h"
+#include "RichSave.h"
+#include "savedata/window/SaveMessages.h"
+#include "savedata/window/WriteSaveFile.h"
+#include "settings/IniFile.h"
+#include "ui/TabControl.h"
+
+// Writing the window back: edits made through the controls reach exactly their bytes, the
+// edit mode's limits hold, and a write that cannot be done leaves the file alone and says why.
+class EditorWrite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editsThroughControlsWrittenByteForByte();
+    void writeWithoutEditsChangesNothingMore();
+    void maxWeightAboveNormalLimit_data();
+    void maxWeightAboveNormalLimit();
+    void cannonTypeRuleValueIsWritten();
+    void codesBeyondListsWrittenAsRead();
+    void longNameWrittenWhole();
+    void namesTakeNineTypedCharacters();
+    void withoutFileAsksForOne();
+    void failedWrite_data();
+    void failedWrite();
+
+private:
+    static void StartWith(EditorHarness& h, const QString& save, const QString& mode = "0");
+};
+
+namespace {
+
+qint32 I32At(const QByteArray& image, int offset) {
+    quint32 bits = 0;
+    for (int b = 3; b >= 0; --b) bits = (bits << 8) | quint8(image[offset + b]);
+    return qint32(bits);
+}
+
+int U8At(const QByteArray& image, int offset) { return quint8(image[offset]); }
+
+int I16At(const QByteArray& image, int offset) {
+    return qint16(quint16(quint8(image[offset]) | (quint8(image[offset + 1]) << 8)));
+}
+
+constexpr int ShipRecordOffset(int record, int field) {
+    return SaveImageBuilder::ShipTable + SaveImageBuilder::ShipRecordSize * record + field;
+}
+
+void Write(EditorHarness& h) { EditorHarness::click(h.button("cmdUpdate")); }
+
+}  // namespace
+
+void EditorWrite::StartWith(EditorHarness& h, const QString& save, const QString& mode) {
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
+    h.start();
+}
+
+void EditorWrite::editsThroughControlsWrittenByteForByte() {
+    EditorHarness h;
+    const QString save = h.putSave(RichSaveImage());
+    StartWith(h, save);
+    // The first write settles what the writer always stores (fleet marks and the like).
+    Write(h);
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    const QByteArray before = ReadFileBytes(save);
+
+    EditorHarness::type(h.spin("uctMoney(0)"), "123456");
+    EditorHarness::type(h.spin("uctParam(2)"), "77");
+    EditorHarness::type(h.text("txtFirst_Name"), QStringLiteral("ペドロ"));
+    EditorHarness::type(h.text("txtShipName(1)"), QStringLiteral("Victoria"));
+    EditorHarness::type(h.spin("uctSailorCnt(1)"), "150");
+    SelectionBox* job = h.box("cmbSyoku");
+    EditorHarness::pick(job, EditorHarness::positionOfCode(job, 11));
+    EditorHarness::pick(h.box("cmbItem(0)"), 0);  // "---： なし"
+    SelectionBox* buka = h.box("cmbBuka(3)");
+    EditorHarness::pick(buka, EditorHarness::positionOfCode(buka, 99));
+    SelectionBox* figurehead = h.box("cmbSensyu(0)");
+    EditorHarness::pick(figurehead, EditorHarness::positionOfCode(figurehead, 5));
+    SelectionBox* day = h.box("cmbNow(2)");
+    EditorHarness::pick(day, day->findText("20"));
+    SelectionBox* skill = h.box("cmbSkill2(13)");
+    EditorHarness::pick(skill, 3);
+    EditorHarness::click(h.check("ckSakaba"));
+    EditorHarness::click(h.check("chkSponsor(2)"));
+    EditorHarness::click(h.find<QRadioButton>("optVersion(1)"));
+
+    Write(h);
+    QCOMPARE(h.messages, (QStringList{SaveMessages::WriteDone, SaveMessages::WriteDone}));
+    const QByteArray after = ReadFileBytes(save);
+
+    // What the file must hold: the settled file with exactly these fields changed, stored by
+    // the format code.
+    DecodedSave expected = DecodeSaveImage(before);
+    SaveData& d = expected.data;
+    d.Money = 123456;
+    d.Ability[2] = 77;
+    d.FirstName = QStringLiteral("ペドロ");
+    d.Ships[1].Name = QStringLiteral("Victoria");
+    d.Ships[1].Sailors = 150;
+    d.Job = 11;
+    d.Item[0] = ItemNone;
+    d.Subordinate[3] = 99;
+    d.Ships[0].Figurehead = 5;
+    d.NowDay = 20;
+    d.Language[13] = 3;
+    d.VersionMark = VersionMarkPatchBudget;
+    expected.options.TavernFix = !expected.options.TavernFix;
+    expected.options.SponsorTreatment = SponsorTreatment::MaxIntimacy;
+    expected.options.Edition = Edition::PatchBudget;
+    QByteArray expectedImage = before;
+    QVERIFY(EncodeSaveImage(expectedImage, d, expected.options).ok());
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(after == expectedImage);
+
+    // The same, at the file's own offsets.
+    QCOMPARE(I32At(after, 153), 123456);
+    QCOMPARE(U8At(after, 47), 77);
+    QCOMPARE(after.mid(95, 7), ShiftJis(QStringLiteral("ペドロ")) + '\0');
+    QCOMPARE(U8At(after, 143), 11);
+    QCOMPARE(I16At(after, 175), -1);         // no item: 0xFFFF
+    QCOMPARE(I16At(after, 171), 99 + 4096);  // a subordinate is stored as code + 4096
+    QCOMPARE(U8At(after, 26), 20);
+    QCOMPARE(U8At(after, 69 + 13), 3);
+    QCOMPARE(U8At(after, 17), 0x39);
+    QCOMPARE(U8At(after, ShipRecordOffset(0, 83)), 5);
+    // The window shows the file as read back.
+    QCOMPARE(h.spin("uctMoney(0)")->value(), 123456.0);
+    QCOMPARE(h.text("txtShipName(1)")->text(), QStringLiteral("Victoria"));
+    QVERIFY(h.check("chkSponsor(2)")->isChecked());
+}
+
+void EditorWrite::writeWithoutEditsChangesNothingMore() {
+    EditorHarness h;
+    const QString save = h.putSave(RichSaveImage());
+    StartWith(h, save);
+    Write(h);
+    const QByteArray first = ReadFileBytes(save);
+    Write(h);
+    QVERIFY(ReadFileBytes(save) == first);
+    QCOMPARE(h.messages, (QStringList{SaveMessages::WriteDone, SaveMessages::WriteDone}));
+}
+
+void EditorWrite::maxWeightAboveNormalLimit_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("shownAndWritten");
+    QTest::newRow("Normal clamps to the hull's limit") << "0" << 2750;
+    QTest::newRow("Chicken keeps it") << "1" << 3000;
+}
+
+void EditorWrite::maxWeightAboveNormalLimit() {
+    QFETCH(QString, mode);
+    QFETCH(int, shownAndWritten);
+    EditorHarness h;
+    // Slot 0: record 0, hull 2, whose Normal limit of the maximum weight is 2750.
+    const QString save = h.putSave(SaveImageBuilder().i32(ShipRecordOffset(0, 57), 3000).image());
+    StartWith(h, save, mode);
+    QCOMPARE(h.spin("uctMaxG(0)")->value(), double(shownAndWritten));
+    Write(h);
+    QCOMPARE(I32At(ReadFileBytes(save), ShipRecordOffset(0, 57)), shownAndWritten);
+    QCOMPARE(h.spin("uctMaxG(0)")->value(), double(shownAndWritten));
+}
+
+void EditorWrite::cannonTypeRuleValueIsWritten() {
+    EditorHarness h;
+    const QString save = h.putSave(SaveImageBuilder()
+                                       .u8(ShipRecordOffset(0, 81), 1)  // cannon type 1
+                                       .u8(ShipRecordOffset(0, 73), 3)  // 3 cannons
+                                       .u8(ShipRecordOffset(0, 77), 8)  // of at most 8
+                                       .image());
+    StartWith(h, save);
+    QCOMPARE(h.spin("uctHCnt(0)")->value(), 8.0);
+    Write(h);
+    QCOMPARE(U8At(ReadFileBytes(save), ShipRecordOffset(0, 73)), 8);
+}
+
+void EditorWrite::codesBeyondListsWrittenAsRead() {
+    EditorHarness h;
+    const QString save = h.putSave(
+        SaveImageBuilder().i16(167, 300 + 4096).i16(179, 5000).i16(181, 7).image());
+    StartWith(h, save);
+    QCOMPARE(h.box("cmbBuka(1)")->SelectedText(), QStringLiteral("300： ？"));
+    Write(h);
+    const QByteArray after = ReadFileBytes(save);
+    QCOMPARE(I16At(after, 167), 300 + 4096);
+    QCOMPARE(I16At(after, 179), 5000);
+    QCOMPARE(I16At(after, 181), 7);
+    QCOMPARE(h.box("cmbItem(2)")->SelectedText(), QStringLiteral("5000： ？"));
+
+    // Choosing a listed entry replaces the code; the extra row goes with the reload.
+    SelectionBox* item = h.box("cmbItem(2)");
+    EditorHarness::pick(item, EditorHarness::positionOfCode(item, 12));
+    Write(h);
+    QCOMPARE(I16At(ReadFileBytes(save), 179), 12);
+    QCOMPARE(EditorHarness::positionOfCode(item, 5000), -1);
+}
+
+void EditorWrite::longNameWrittenWhole() {
+    EditorHarness h;
+    const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+    const QString save = h.putSave(SaveImageBuilder().text(95, eighteen).image());
+    StartWith(h, save);
+    QCOMPARE(h.text("txtFirst_Name")->text(), eighteen);
+    Write(h);
+    QCOMPARE(ReadFileBytes(save).mid(95, 19), ShiftJis(eighteen) + '\0');
+    QCOMPARE(h.text("txtFirst_Name")->text(), eighteen);
+}
+
+void EditorWrite::namesTakeNineTypedCharacters() {
+    EditorHarness h;
+    const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+    StartWith(h, h.putSave(SaveImageBuilder().text(95, eighteen).image()));
+    QLineEdit* first = h.text("txtFirst_Name");
+    QLineEdit* family = h.text("txtFamily_Name");
+
+    EditorHarness::type(family, QStringLiteral("アイウエオカキクケコサシ"));
+    QCOMPARE(family->text(), QStringLiteral("アイウエオカキクケ"));
+
+    // A longer stored name takes no more letters, but can be shortened and changed in place.
+    first->end(false);
+    QTest::keyClicks(first, "S");
+    QCOMPARE(first->text(), eighteen);
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QCOMPARE(first->text(), eighteen.left(17));
+    QTest::keyClicks(first, "Z");
+    QCOMPARE(first->text(), eighteen.left(17));
+    first->setSelection(0, 1);
+    QTest::keyClicks(first, "X");
+    QCOMPARE(first->text(), QStringLiteral("X") + eighteen.mid(1, 16));
+}
+
+void EditorWrite::withoutFileAsksForOne() {
+    EditorHarness h;
+    frmMain& w = h.start();
+    QVERIFY(!h.button("cmdUpdate")->isEnabled());
+    WriteSaveFile(w);
+    QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
+    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+enum class Spoil { ReadOnly, FolderInstead, Vanished, YearZero, TooShort, Unencodable, TooLong,
+                   ShipNameUnencodable };
+Q_DECLARE_METATYPE(Spoil)
+
+void EditorWrite::failedWrite_data() {
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<QString>("message");
+    const QString unchanged = QStringLiteral("ファイルは変更していません。");
+    QTest::newRow("read-only file") << Spoil::ReadOnly
+        << QStringLiteral("セーブファイルが読み取り専用のため書き込めません。") + unchanged;
+    QTest::newRow("folder in place of the file") << Spoil::FolderInstead
+        << QStringLiteral("セーブファイルが見つからないため書き込めません。") + unchanged;
+    QTest::newRow("file gone") << Spoil::Vanished
+        << QStringLiteral("セーブファイルが見つからないため書き込めません。") + unchanged;
+    QTest::newRow("no longer a save: year 0") << Spoil::YearZero
+        << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
+    QTest::newRow("no longer a save: too short") << Spoil::TooShort
+        << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
+    QTest::newRow("name outside the code page") << Spoil::Unencodable
+        << QStringLiteral("「姓」にセーブファイルに保存できない文字があります。") + unchanged;
+    QTest::newRow("name over 18 bytes") << Spoil::TooLong
+        << QStringLiteral("「名」が長すぎます（全角9文字、半角18文字まで）。") + unchanged;
+    QTest::newRow("ship name outside the code page") << Spoil::ShipNameUnencodable
+        << QStringLiteral("「2隻目の船名」にセーブファイルに保存できない文字があります。") + unchanged;
+}
+
+void EditorWrite::failedWrite() {
+    QFETCH(Spoil, spoil);
+    QFETCH(QString, message);
+    EditorHarness h;
+    const QByteArray image = SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) {
+        d.FirstName = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+    });
+    const QString save = h.putSave(image);
+    StartWith(h, save);
+    EditorHarness::type(h.spin("uctMoney(1)"), "111");
+
+    QByteArray onDisk = image;
+    switch (spoil) {
+        case Spoil::ReadOnly:
+            QVERIFY(QFile::setPermissions(save, QFile::ReadOwner | QFile::ReadGroup));
+            break;
+        case Spoil::FolderInstead:
+            QVERIFY(QFile::remove(save));
+            QVERIFY(QDir().mkdir(save));
+            break;
+        case Spoil::Vanished:
+            QVERIFY(QFile::remove(save));
+            break;
+        case Spoil::YearZero:
+            onDisk[21] = 0;
+            onDisk[22] = 0;
+            QVERIFY(WriteFileBytes(save, onDisk));
+            break;
+        case Spoil::TooShort:
+            onDisk.chop(1);
+            QVERIFY(WriteFileBytes(save, onDisk));
+            break;
+        case Spoil::Unencodable:
+            EditorHarness::type(h.text("txtFamily_Name"), QStringLiteral("김"));
+            break;
+        case Spoil::TooLong: {
+            QLineEdit* first = h.text("txtFirst_Name");
+            first->setSelection(0, 1);
+            EditorHarness::enter(first, QStringLiteral("Ａ"));  // two bytes for one
+            QCOMPARE(first->text().size(), 18);
+            break;
+        }
+        case Spoil::ShipNameUnencodable:
+            EditorHarness::type(h.text("txtShipName(1)"), QStringLiteral("산타"));
+            break;
+    }
+    const QDateTime modified = QFileInfo(save).lastModified();
+
+    Write(h);
+
+    QCOMPARE(h.messages, QStringList{message});
+    switch (spoil) {
+        case Spoil::FolderInstead:
+            QVERIFY(QFileInfo(save).isDir());
+            break;
+        case Spoil::Vanished:
+            QVERIFY(!QFileInfo::exists(save));
+            break;
+        default:
+            QVERIFY(ReadFileBytes(save) == onDisk);
+            QCOMPARE(QFileInfo(save).lastModified(), modified);
+    }
+    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             spoil == Spoil::Vanished ? 1 : 2);  // the settings file, and the save if it is there
+    // Nothing was read back: the window keeps the user's values.
+    QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
+    QVERIFY(h.button("cmdUpdate")->isEnabled());
+}
+
+QTEST_MAIN(EditorWrite)
+#include "tst_editor_write.moc"
