@@ -1,0 +1,251 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include "EditorHarness.h"
+#include "RichSave.h"
+#include "settings/IniFile.h"
+#include "ui/TabControl.h"
+
+// The editor's life from start to close: what it reads from its settings file, the order in
+// which it sets itself up, and what it stores when it closes.
+class EditorStartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRunWithoutSettings();
+    void closingCreatesTheFourKeysInOrder();
+    void storedMode_data();
+    void storedMode();
+    void storedPosition_data();
+    void storedPosition();
+    void positionOffEveryScreenComesBack();
+    void dialogStartFolder_data();
+    void dialogStartFolder();
+    void storedFileGoneStartsWithoutFile();
+    void longSavePathIsReadWhole();
+    void settingsStoredAtCloseAreReadAtNextStart();
+    void invalidFileIsTriedAgainAtNextStart();
+    void startUpLoadRunsBeforeWindowReady();
+};
+
+namespace {
+
+QString IniText(const EditorHarness& h) {
+    QFile file(h.iniPath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+QString Stored(const EditorHarness& h, const char* section, const char* key) {
+    return GetIniData(h.iniPath, section, key, QStringLiteral("(missing)"));
+}
+
+QPoint PrimaryTopLeft() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
+
+}  // namespace
+
+void EditorStartUp::firstRunWithoutSettings() {
+    EditorHarness h;
+    frmMain& w = h.start();
+    QVERIFY(!QFile::exists(h.iniPath));
+    QCOMPARE(w.pos(), PrimaryTopLeft());
+    QVERIFY(w.menus.Normal->isChecked());
+    QVERIFY(!w.menus.Chicken->isChecked());
+    QCOMPARE(w.ModeText, QStringLiteral("0"));
+    QCOMPARE(w.SavePath, QString());
+    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(h.dialogsShown, 0);
+    QVERIFY(!w.stbForm->isEnabled());
+    QVERIFY(!h.button("cmdRead")->isEnabled());
+    QVERIFY(!h.button("cmdUpdate")->isEnabled());
+    QCOMPARE(w.cmnDg.initialDirectory, QCoreApplication::applicationDirPath());
+    QVERIFY(w.WindowReady);
+
+    // 開く with a valid save enables the window.
+    const QString save = h.putSave(RichSaveImage());
+    h.open(save);
+    QCOMPARE(w.SavePath, save);
+    QVERIFY(w.stbForm->isEnabled());
+    QVERIFY(h.button("cmdUpdate")->isEnabled());
+    QCOMPARE(h.messages, QStringList());
+}
+
+void EditorStartUp::closingCreatesTheFourKeysInOrder() {
+    EditorHarness h;
+    h.start();
+    h.close();
+    const QString text = IniText(h);
+    const QRegularExpression layout(QStringLiteral(
+        "^\\[WindowPosition\\]\\s+Left=0\\s+Top=0\\s+\\[AppSetting\\]\\s+mode=0\\s+SaveFile=\\s*$"));
+    QVERIFY2(layout.match(text).hasMatch(), qPrintable(text));
+}
+
+void EditorStartUp::storedMode_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("chicken");
+    QTest::addColumn<QString>("storedAtClose");
+    QTest::newRow("1") << "1" << true << "1";
+    QTest::newRow("2 is Chicken too") << "2" << true << "1";
+    QTest::newRow("0") << "0" << false << "0";
+    QTest::newRow("two zeros") << "00" << false << "0";
+    QTest::newRow("a half rounds to even: 0.5") << "0.5" << false << "0";
+    QTest::newRow("1.5 rounds to 2") << "1.5" << true << "1";
+    QTest::newRow("not a number") << "Chicken" << false << "0";
+    QTest::newRow("beyond 16 bits") << "70000" << false << "0";
+    QTest::newRow("missing") << QString() << false << "0";
+}
+
+void EditorStartUp::storedMode() {
+    QFETCH(QString, stored);
+    QFETCH(bool, chicken);
+    QFETCH(QString, storedAtClose);
+    EditorHarness h;
+    if (!stored.isNull()) QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", stored));
+    frmMain& w = h.start();
+    QCOMPARE(w.menus.Chicken->isChecked(), chicken);
+    QCOMPARE(w.menus.Normal->isChecked(), !chicken);
+    QCOMPARE(h.spin("uctParam(0)")->Max(), chicken ? 255.0 : 100.0);
+    h.close();
+    QCOMPARE(Stored(h, "AppSetting", "mode"), storedAtClose);
+}
+
+void EditorStartUp::storedPosition_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("twips to pixels") << "1500" << "750" << QPoint(100, 50);
+    QTest::newRow("not a number takes the default") << "left" << "750" << QPoint(0, 50);
+    QTest::newRow("beyond 32 bits takes the default") << "1500" << "99999999999" << QPoint(100, 0);
+    QTest::newRow("a fraction rounds") << "1500.4" << "749.6" << QPoint(100, 50);
+    QTest::newRow("missing keys") << QString() << QString() << QPoint(0, 0);
+}
+
+void EditorStartUp::storedPosition() {
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QPoint, place);
+    EditorHarness h;
+    if (!left.isNull()) QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Left", left));
+    if (!top.isNull()) QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Top", top));
+    frmMain& w = h.start();
+    QCOMPARE(w.pos(), PrimaryTopLeft() + place);
+    QCOMPARE(h.messages, QStringList());
+}
+
+void EditorStartUp::positionOffEveryScreenComesBack() {
+    EditorHarness h;
+    QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Left", "-3000000"));
+    QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Top", "4500000"));
+    frmMain& w = h.start();
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(primary.contains(w.pos()), qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
+    QCOMPARE(w.x(), primary.left());
+}
+
+void EditorStartUp::dialogStartFolder_data() {
+    QTest::addColumn<QString>("savePath");
+    QTest::addColumn<QString>("startFolder");
+    QTest::newRow("the file's name removed") << "/games/save/SAVEDATA.CDS" << "/games/save";
+    QTest::newRow("other letter case kept whole")
+        << "/games/save/savedata.cds" << "/games/save/savedata.cds";
+    QTest::newRow("nothing stored") << "" << QCoreApplication::applicationDirPath();
+}
+
+void EditorStartUp::dialogStartFolder() {
+    QFETCH(QString, savePath);
+    QFETCH(QString, startFolder);
+    EditorHarness h;
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", savePath));
+    frmMain& w = h.start();
+    QCOMPARE(w.cmnDg.initialDirectory, startFolder);
+    // The file is not there: the window comes up without one, and without a dialog.
+    QCOMPARE(h.dialogsShown, 0);
+    QCOMPARE(h.messages, QStringList());
+    h.dialogAnswers.append(QString());
+    h.window->menus.open->trigger();
+    QCOMPARE(h.lastDialog.initialDirectory, startFolder);
+}
+
+void EditorStartUp::storedFileGoneStartsWithoutFile() {
+    EditorHarness h;
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", h.path("SAVEDATA.CDS")));
+    frmMain& w = h.start();
+    QCOMPARE(h.dialogsShown, 0);
+    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(w.SavePath, QString());
+    QVERIFY(!w.stbForm->isEnabled());
+    QCOMPARE(w.LoadingFlag, 1);
+    h.close();
+    QCOMPARE(Stored(h, "AppSetting", "SaveFile"), QString());
+}
+
+void EditorStartUp::longSavePathIsReadWhole() {
+    EditorHarness h;
+    // Deep enough that the path takes more than 255 bytes, with Japanese folder names.
+    QString folder = h.folder.path();
+    while (folder.toLocal8Bit().size() < 300) folder += QStringLiteral("/航海日誌フォルダ");
+    QVERIFY(QDir().mkpath(folder));
+    const QString save = folder + QStringLiteral("/SAVEDATA.CDS");
+    QVERIFY(save.toLocal8Bit().size() > 255);
+    QVERIFY(WriteFileBytes(save, RichSaveImage()));
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
+    frmMain& w = h.start();
+    QCOMPARE(w.SavePath, save);
+    QVERIFY(w.stbForm->isEnabled());
+    QCOMPARE(w.cmnDg.initialDirectory, folder);
+    h.close();
+    QCOMPARE(Stored(h, "AppSetting", "SaveFile"), save);
+}
+
+void EditorStartUp::settingsStoredAtCloseAreReadAtNextStart() {
+    EditorHarness h;
+    const QString save = h.putSave(RichSaveImage());
+    {
+        frmMain& w = h.start();
+        h.open(save);
+        w.menus.Chicken->trigger();
+        w.move(PrimaryTopLeft() + QPoint(120, 80));
+        h.close();
+    }
+    QCOMPARE(Stored(h, "WindowPosition", "Left"), QString::number((PrimaryTopLeft().x() + 120) * 15));
+    QCOMPARE(Stored(h, "WindowPosition", "Top"), QString::number((PrimaryTopLeft().y() + 80) * 15));
+    QCOMPARE(Stored(h, "AppSetting", "mode"), QStringLiteral("1"));
+    QCOMPARE(Stored(h, "AppSetting", "SaveFile"), save);
+
+    frmMain& again = h.start();
+    QCOMPARE(again.pos(), PrimaryTopLeft() + QPoint(120, 80));
+    QVERIFY(again.menus.Chicken->isChecked());
+    QCOMPARE(again.SavePath, save);
+    QVERIFY(again.stbForm->isEnabled());
+    QCOMPARE(h.spin("uctMoney(0)")->value(), 765432.0);
+}
+
+void EditorStartUp::invalidFileIsTriedAgainAtNextStart() {
+    EditorHarness h;
+    const QString save = h.putSave(SaveImageBuilder().year(0).image());
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
+    h.start();
+    QCOMPARE(h.messages, QStringList{QStringLiteral("このセーブデータは有効ではありません。")});
+    h.close();
+    QCOMPARE(Stored(h, "AppSetting", "SaveFile"), save);
+}
+
+void EditorStartUp::startUpLoadRunsBeforeWindowReady() {
+    EditorHarness h;
+    const QString save = h.putSave(RichSaveImage());
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
+    frmMain& w = h.start();
+    QVERIFY(w.WindowReady);
+    QCOMPARE(h.dialogsShown, 0);
+    // At start-up the stored birth year stays listed up to 1650: the year lists are fitted only
+    // once the window is ready.
+    QCOMPARE(h.box("cmbBirth(0)")->EntryText(h.box("cmbBirth(0)")->EntryCount() - 1),
+             QStringLiteral("1650"));
+}
+
+QTEST_MAIN(EditorStartUp)
+#include "tst_editor_startup.moc"
