@@ -236,16 +236,18 @@ private slots:
                 expected << At(name, i);
             }
         }
+        const auto isMaximum = [](const QString& name) { return name.contains("Max("); };
         for (const QString& name : expected) {
             e.Spin(name)->setMax(255);
-            e.Spin(name)->setValue(50);
+            e.Spin(name)->setValue(isMaximum(name) ? 60 : 50);
         }
-        // Lowering a limit changes no value and runs no rule. A maximum box ends above its
-        // current box's new limit, so following it lowers nothing further.
+        // Lowering a limit changes no value and runs no rule. A maximum box's new limit lies
+        // above its current box's value: visited first, it would lift the current box's limit
+        // and the current box would keep its value.
         QStringList changed;
         for (const QString& name : expected) {
             uctUDText* box = e.Spin(name);
-            box->setMax(name.contains(QStringLiteral("Max(")) ? 45 : 40);
+            box->setMax(isMaximum(name) ? 55 : 40);
             QObject::connect(box, &uctUDText::Change, [&changed, name] { changed << name; });
         }
         // A value below Min is raised to it.
@@ -266,8 +268,9 @@ private slots:
         QCOMPARE(changed, expected);
         QCOMPARE(e.Spin("uctMeisei")->value(), 10.0);
         QCOMPARE(e.Spin("uctParam(0)")->value(), 40.0);
-        QCOMPARE(e.Spin("uctSpeedMax(7)")->value(), 45.0);
-        QCOMPARE(e.Spin("uctSpeed(7)")->Max(), 45.0);
+        QCOMPARE(e.Spin("uctSpeed(7)")->value(), 40.0);
+        QCOMPARE(e.Spin("uctSpeedMax(7)")->value(), 55.0);
+        QCOMPARE(e.Spin("uctSpeed(7)")->Max(), 55.0);
         for (const QString& name : untouched) {
             QVERIFY2(e.Spin(name)->value() == 30, qPrintable(name));
         }
