@@ -19,8 +19,7 @@ namespace {
 
 // A stored number, or the default when the key is missing or holds no whole number that fits.
 qint32 StoredPlace(frmMain& w, const QString& iniPath, const QString& key, qint32 current) {
-    const QString text =
-        w.GetIniData(iniPath, K::WindowPosition, key, QString::number(current));
+    const QString text = w.GetIniData(iniPath, K::WindowPosition, key, QString::number(current));
     return StoredInt32(text).value_or(current);
 }
 
@@ -55,7 +54,8 @@ void StartMainWindow(frmMain& w) {
 
     ChooseEditMode(w, EditModeFromText(w.ModeText));
 
-    w.cmnDg.initialDirectory = DialogStartFolder(w.SavePath, QCoreApplication::applicationDirPath());
+    w.cmnDg.initialDirectory =
+        DialogStartFolder(w.SavePath, QCoreApplication::applicationDirPath());
 
     LoadSaveFile(w);
     w.WindowReady = true;

@@ -31,8 +31,7 @@ FittedEdit FitEdit(const QString& before, const QString& after, int limit) {
     room = std::min(room, inserted.size());
     // Never keep half of a surrogate pair.
     if (room > 0 && inserted[room - 1].isHighSurrogate()) --room;
-    return {before.left(prefix) + inserted.left(room) + before.right(suffix),
-            int(prefix + room)};
+    return {before.left(prefix) + inserted.left(room) + before.right(suffix), int(prefix + room)};
 }
 
 }  // namespace

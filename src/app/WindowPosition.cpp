@@ -42,7 +42,8 @@ QPoint PlaceOnScreens(QPoint place, QSize frameSize, const QList<QRect>& screens
 
 QList<QRect> AvailableScreenAreas() {
     QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
     return areas;
 }
 

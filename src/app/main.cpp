@@ -1,20 +1,14 @@
 #include <QApplication>
-#include <QPushButton>
 
-#include "ui/FillSelectionBoxes.h"
-#include "ui/TabControl.h"
+#include "app/StartUp.h"
 #include "ui/frmMain.h"
 
+// The editor: one main window, started with its stored settings and save file; closing it
+// stores them again and ends the program.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     frmMain window;
-    FillSelectionBoxes(window);
-    // Until a save file is loaded the window is shown as without a file: nothing to edit and
-    // nothing to write or read again.
-    window.stbForm->setEnabled(false);
-    window.cmdUpdate->setEnabled(false);
-    window.cmdRead->setEnabled(false);
-    window.WindowReady = true;
+    StartMainWindow(window);
     window.show();
     return app.exec();
 }

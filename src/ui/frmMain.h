@@ -61,8 +61,8 @@ public:
     void ParamSafe();
     void UseChange(bool flg);
     QString GetIniFilePath() const;
-    QString GetIniData(const QString& strFileName, const QString& strSection,
-                       const QString& strKey, const QString& strDefault) const;
+    QString GetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
+                       const QString& strDefault) const;
     bool SetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
                     const QString& strValue) const;
     // A fixed settings file instead of the program's own (tests); empty gives the program's own.

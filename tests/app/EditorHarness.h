@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QAction>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>

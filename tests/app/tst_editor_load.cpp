@@ -242,11 +242,12 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
     EditorHarness h;
     const QByteArray rich = RichSaveImage();
     StartWith(h, h.putSave(rich));
-    const QByteArray invalid = SaveWith(SaveImageBuilder().year(1530).image(), [](SaveData& d, SaveOptions& o) {
-        d.VersionMark = VersionMarkPatchBudget;
-        d.Money = 1;
-        o.SponsorTreatment = SponsorTreatment::MaxIntimacy;
-    });
+    const QByteArray invalid =
+        SaveWith(SaveImageBuilder().year(1530).image(), [](SaveData& d, SaveOptions& o) {
+            d.VersionMark = VersionMarkPatchBudget;
+            d.Money = 1;
+            o.SponsorTreatment = SponsorTreatment::MaxIntimacy;
+        });
     QByteArray yearZero = invalid;
     yearZero[21] = 0;
     yearZero[22] = 0;
@@ -372,9 +373,8 @@ void EditorLoad::codesBeyondPersonAndItemListsGetOwnRow() {
 void EditorLoad::longNameIsShownWhole() {
     EditorHarness h;
     const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
-    const QByteArray image = SaveWith(SaveImageBuilder().image(), [&](SaveData& d, SaveOptions&) {
-        d.FirstName = eighteen;
-    });
+    const QByteArray image = SaveWith(SaveImageBuilder().image(),
+                                      [&](SaveData& d, SaveOptions&) { d.FirstName = eighteen; });
     StartWith(h, h.putSave(image));
     QCOMPARE(h.text("txtFirst_Name")->text(), eighteen);
 }

@@ -79,8 +79,9 @@ void EditorStartUp::closingCreatesTheFourKeysInOrder() {
     h.start();
     h.close();
     const QString text = IniText(h);
-    const QRegularExpression layout(QStringLiteral(
-        "^\\[WindowPosition\\]\\s+Left=0\\s+Top=0\\s+\\[AppSetting\\]\\s+mode=0\\s+SaveFile=\\s*$"));
+    const QRegularExpression layout(
+        QStringLiteral("^\\[WindowPosition\\]\\s+Left=0\\s+Top=0\\s+\\[AppSetting\\]\\s+mode=0\\s+"
+                       "SaveFile=\\s*$"));
     QVERIFY2(layout.match(text).hasMatch(), qPrintable(text));
 }
 
@@ -117,10 +118,14 @@ void EditorStartUp::storedPosition_data() {
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("top");
     QTest::addColumn<QPoint>("place");
-    QTest::newRow("twips to pixels") << "1500" << "750" << QPoint(100, 50);
-    QTest::newRow("not a number takes the default") << "left" << "750" << QPoint(0, 50);
-    QTest::newRow("beyond 32 bits takes the default") << "1500" << "99999999999" << QPoint(100, 0);
-    QTest::newRow("a fraction rounds") << "1500.4" << "749.6" << QPoint(100, 50);
+    QTest::newRow("twips to pixels") << "1500"
+                                     << "750" << QPoint(100, 50);
+    QTest::newRow("not a number takes the default") << "left"
+                                                    << "750" << QPoint(0, 50);
+    QTest::newRow("beyond 32 bits takes the default") << "1500"
+                                                      << "99999999999" << QPoint(100, 0);
+    QTest::newRow("a fraction rounds") << "1500.4"
+                                       << "749.6" << QPoint(100, 50);
     QTest::newRow("missing keys") << QString() << QString() << QPoint(0, 0);
 }
 
@@ -149,9 +154,10 @@ void EditorStartUp::positionOffEveryScreenComesBack() {
 void EditorStartUp::dialogStartFolder_data() {
     QTest::addColumn<QString>("savePath");
     QTest::addColumn<QString>("startFolder");
-    QTest::newRow("the file's name removed") << "/games/save/SAVEDATA.CDS" << "/games/save";
-    QTest::newRow("other letter case kept whole")
-        << "/games/save/savedata.cds" << "/games/save/savedata.cds";
+    QTest::newRow("the file's name removed") << "/games/save/SAVEDATA.CDS"
+                                             << "/games/save";
+    QTest::newRow("other letter case kept whole") << "/games/save/savedata.cds"
+                                                  << "/games/save/savedata.cds";
     QTest::newRow("nothing stored") << "" << QCoreApplication::applicationDirPath();
 }
 
@@ -211,7 +217,8 @@ void EditorStartUp::settingsStoredAtCloseAreReadAtNextStart() {
         w.move(PrimaryTopLeft() + QPoint(120, 80));
         h.close();
     }
-    QCOMPARE(Stored(h, "WindowPosition", "Left"), QString::number((PrimaryTopLeft().x() + 120) * 15));
+    QCOMPARE(Stored(h, "WindowPosition", "Left"),
+             QString::number((PrimaryTopLeft().x() + 120) * 15));
     QCOMPARE(Stored(h, "WindowPosition", "Top"), QString::number((PrimaryTopLeft().y() + 80) * 15));
     QCOMPARE(Stored(h, "AppSetting", "mode"), QStringLiteral("1"));
     QCOMPARE(Stored(h, "AppSetting", "SaveFile"), save);

@@ -180,8 +180,8 @@ void EditorWrite::cannonTypeRuleValueIsWritten() {
 
 void EditorWrite::codesBeyondListsWrittenAsRead() {
     EditorHarness h;
-    const QString save = h.putSave(
-        SaveImageBuilder().i16(167, 300 + 4096).i16(179, 5000).i16(181, 7).image());
+    const QString save =
+        h.putSave(SaveImageBuilder().i16(167, 300 + 4096).i16(179, 5000).i16(181, 7).image());
     StartWith(h, save);
     QCOMPARE(h.box("cmbBuka(1)")->SelectedText(), QStringLiteral("300： ？"));
     Write(h);
@@ -242,30 +242,48 @@ void EditorWrite::withoutFileAsksForOne() {
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
 }
 
-enum class Spoil { ReadOnly, FolderInstead, Vanished, YearZero, TooShort, Unencodable, TooLong,
-                   ShipNameUnencodable };
+enum class Spoil {
+    ReadOnly,
+    FolderInstead,
+    Vanished,
+    YearZero,
+    TooShort,
+    Unencodable,
+    TooLong,
+    ShipNameUnencodable
+};
 Q_DECLARE_METATYPE(Spoil)
 
 void EditorWrite::failedWrite_data() {
     QTest::addColumn<Spoil>("spoil");
     QTest::addColumn<QString>("message");
     const QString unchanged = QStringLiteral("ファイルは変更していません。");
-    QTest::newRow("read-only file") << Spoil::ReadOnly
+    QTest::newRow("read-only file")
+        << Spoil::ReadOnly
         << QStringLiteral("セーブファイルが読み取り専用のため書き込めません。") + unchanged;
-    QTest::newRow("folder in place of the file") << Spoil::FolderInstead
+    QTest::newRow("folder in place of the file")
+        << Spoil::FolderInstead
         << QStringLiteral("セーブファイルが見つからないため書き込めません。") + unchanged;
     QTest::newRow("file gone") << Spoil::Vanished
-        << QStringLiteral("セーブファイルが見つからないため書き込めません。") + unchanged;
-    QTest::newRow("no longer a save: year 0") << Spoil::YearZero
+                               << QStringLiteral(
+                                      "セーブファイルが見つからないため書き込めません。") +
+                                      unchanged;
+    QTest::newRow("no longer a save: year 0")
+        << Spoil::YearZero
         << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
-    QTest::newRow("no longer a save: too short") << Spoil::TooShort
+    QTest::newRow("no longer a save: too short")
+        << Spoil::TooShort
         << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
-    QTest::newRow("name outside the code page") << Spoil::Unencodable
+    QTest::newRow("name outside the code page")
+        << Spoil::Unencodable
         << QStringLiteral("「姓」にセーブファイルに保存できない文字があります。") + unchanged;
-    QTest::newRow("name over 18 bytes") << Spoil::TooLong
+    QTest::newRow("name over 18 bytes")
+        << Spoil::TooLong
         << QStringLiteral("「名」が長すぎます（全角9文字、半角18文字まで）。") + unchanged;
-    QTest::newRow("ship name outside the code page") << Spoil::ShipNameUnencodable
-        << QStringLiteral("「2隻目の船名」にセーブファイルに保存できない文字があります。") + unchanged;
+    QTest::newRow("ship name outside the code page")
+        << Spoil::ShipNameUnencodable
+        << QStringLiteral("「2隻目の船名」にセーブファイルに保存できない文字があります。") +
+               unchanged;
 }
 
 void EditorWrite::failedWrite() {
@@ -330,7 +348,9 @@ void EditorWrite::failedWrite() {
             QVERIFY(ReadFileBytes(save) == onDisk);
             QCOMPARE(QFileInfo(save).lastModified(), modified);
     }
-    QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+    QCOMPARE(QDir(h.folder.path())
+                 .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
+                 .size(),
              spoil == Spoil::Vanished ? 1 : 2);  // the settings file, and the save if it is there
     // Nothing was read back: the window keeps the user's values.
     QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);

@@ -41,19 +41,21 @@ void TypedLengthLimit::userInput_data() {
     QTest::addColumn<QString>("entered");  // ASCII typed key by key, else an input method's text
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("typing stops at nine") << "" << 0 << 0 << "0123456789AB" << "012345678" << 9;
-    QTest::newRow("input method text is cut to fit")
-        << "アイ" << 2 << 0 << "ウエオカキクケコサシ" << "アイウエオカキクケ" << 9;
-    QTest::newRow("inserting in the middle")
-        << "ABCDEFGH" << 3 << 0 << "xyz" << "ABCxDEFGH" << 4;
+    QTest::newRow("typing stops at nine") << "" << 0 << 0 << "0123456789AB"
+                                          << "012345678" << 9;
+    QTest::newRow("input method text is cut to fit") << "アイ" << 2 << 0 << "ウエオカキクケコサシ"
+                                                     << "アイウエオカキクケ" << 9;
+    QTest::newRow("inserting in the middle") << "ABCDEFGH" << 3 << 0 << "xyz"
+                                             << "ABCxDEFGH" << 4;
     QTest::newRow("replacing a selection by more") << "ABCDEFGHI" << 2 << 3 << "ｶﾀｶﾅ"
                                                    << "ABｶﾀｶFGHI" << 5;
     QTest::newRow("replacing a selection by as much") << "ABCDEFGHI" << 2 << 3 << "ｶﾀｶ"
                                                       << "ABｶﾀｶFGHI" << 5;
-    QTest::newRow("a longer stored name cannot grow")
-        << "ABCDEFGHIJKLMNOPQR" << 18 << 0 << "S" << "ABCDEFGHIJKLMNOPQR" << 18;
+    QTest::newRow("a longer stored name cannot grow") << "ABCDEFGHIJKLMNOPQR" << 18 << 0 << "S"
+                                                      << "ABCDEFGHIJKLMNOPQR" << 18;
     QTest::newRow("a longer stored name takes replacements")
-        << "ABCDEFGHIJKLMNOPQR" << 0 << 1 << "Z" << "ZBCDEFGHIJKLMNOPQR" << 1;
+        << "ABCDEFGHIJKLMNOPQR" << 0 << 1 << "Z"
+        << "ZBCDEFGHIJKLMNOPQR" << 1;
     QTest::newRow("no half of a surrogate pair")
         << "ABCDEFGH" << 8 << 0 << QString::fromUtf8("\xF0\xA0\x80\x8B") << "ABCDEFGH" << 8;
 }

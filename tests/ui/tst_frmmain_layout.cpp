@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "ui/CaptionLabel.h"
@@ -363,7 +364,11 @@ private slots:
             QCOMPARE(spin->font().pointSizeF(), 8.7652);
         }
         if (auto* text = qobject_cast<QLineEdit*>(control)) {
-            QCOMPARE(text->maxLength(), expected.limit);
+            // The limit is on typing; text set from code (a longer stored name) stays whole.
+            text->clear();
+            QTest::keyClicks(text, QString(std::min(expected.limit, 40) + 1, u'x'));
+            QCOMPARE(text->text().size(), std::min(expected.limit, 41));
+            text->clear();
         }
         if (auto* box = qobject_cast<SelectionBox*>(control)) {
             QVERIFY(!box->isEditable());

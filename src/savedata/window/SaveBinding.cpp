@@ -20,7 +20,8 @@ namespace {
 // Field accessors are generic lambdas, `[](auto& d) -> auto& { return d.Money; }`, so that one
 // accessor reads a const record and writes a mutable one.
 template <typename Accessor>
-using FieldType = std::remove_cvref_t<decltype(std::declval<Accessor>()(std::declval<SaveData&>()))>;
+using FieldType =
+    std::remove_cvref_t<decltype(std::declval<Accessor>()(std::declval<SaveData&>()))>;
 
 // A whole number into the field's type, or nothing when it does not fit.
 template <typename T>
@@ -42,7 +43,8 @@ FieldBinding Spin(uctUDText* box, Accessor field) {
     return {box->objectName(),
             [box, field](const SaveData& d, const SaveOptions&) { box->setValue(field(d)); },
             [box, field](SaveData& d, SaveOptions&) {
-                if (const std::optional<T> number = Fitting<T>(SpinNumber(*box))) field(d) = *number;
+                if (const std::optional<T> number = Fitting<T>(SpinNumber(*box)))
+                    field(d) = *number;
             }};
 }
 
@@ -139,7 +141,8 @@ FieldBinding SponsorBinding(frmMain& w) {
 
 // An empty slot shows the none entry, whatever hull byte its spare record holds.
 FieldBinding HullBinding(SelectionBox* box, int j) {
-    FieldBinding binding = Code(box, HullTypeList(), [j](auto& d) -> auto& { return d.Ships[j].Hull; });
+    FieldBinding binding = Code(
+        box, HullTypeList(), [j](auto& d) -> auto& { return d.Ships[j].Hull; });
     binding.show = [box, j](const SaveData& d, const SaveOptions&) {
         const ShipSlot& slot = d.Ships[j];
         ShowStoredCode(*box, HullTypeList(), slot.Occupied ? slot.Hull : HullNone);
@@ -148,22 +151,33 @@ FieldBinding HullBinding(SelectionBox* box, int j) {
 }
 
 void AddShipBindings(std::vector<FieldBinding>& rows, const ShipFrame& s, int j) {
-    rows.push_back(Text(s.txtShipName, [j](auto& d) -> auto& { return d.Ships[j].Name; }));
+    rows.push_back(Text(
+        s.txtShipName, [j](auto& d) -> auto& { return d.Ships[j].Name; }));
     rows.push_back(HullBinding(s.cmbShipkb, j));
-    rows.push_back(Spin(s.uctSailorCnt, [j](auto& d) -> auto& { return d.Ships[j].Sailors; }));
-    rows.push_back(Spin(s.uctSpeed, [j](auto& d) -> auto& { return d.Ships[j].Speed; }));
-    rows.push_back(Spin(s.uctSpeedMax, [j](auto& d) -> auto& { return d.Ships[j].SpeedMax; }));
-    rows.push_back(Spin(s.uctMaxG, [j](auto& d) -> auto& { return d.Ships[j].MaxWeight; }));
-    rows.push_back(Spin(s.uctMaxY, [j](auto& d) -> auto& { return d.Ships[j].MaxCapacity; }));
-    rows.push_back(Spin(s.uctDF, [j](auto& d) -> auto& { return d.Ships[j].Durability; }));
-    rows.push_back(Spin(s.uctDFMax, [j](auto& d) -> auto& { return d.Ships[j].DurabilityMax; }));
-    rows.push_back(Spin(s.uctHCnt, [j](auto& d) -> auto& { return d.Ships[j].Cannons; }));
-    rows.push_back(Spin(s.uctHCntMax, [j](auto& d) -> auto& { return d.Ships[j].CannonsMax; }));
-    rows.push_back(Code(s.cmbHkb, CannonTypeList(),
-                        [j](auto& d) -> auto& { return d.Ships[j].CannonType; }));
-    rows.push_back(Code(s.cmbSensyu, FigureheadList(),
-                        [j](auto& d) -> auto& { return d.Ships[j].Figurehead; }));
-    rows.push_back(Code(s.cmbMst, MastList(), [j](auto& d) -> auto& { return d.Ships[j].Mast; }));
+    rows.push_back(Spin(
+        s.uctSailorCnt, [j](auto& d) -> auto& { return d.Ships[j].Sailors; }));
+    rows.push_back(Spin(
+        s.uctSpeed, [j](auto& d) -> auto& { return d.Ships[j].Speed; }));
+    rows.push_back(Spin(
+        s.uctSpeedMax, [j](auto& d) -> auto& { return d.Ships[j].SpeedMax; }));
+    rows.push_back(Spin(
+        s.uctMaxG, [j](auto& d) -> auto& { return d.Ships[j].MaxWeight; }));
+    rows.push_back(Spin(
+        s.uctMaxY, [j](auto& d) -> auto& { return d.Ships[j].MaxCapacity; }));
+    rows.push_back(Spin(
+        s.uctDF, [j](auto& d) -> auto& { return d.Ships[j].Durability; }));
+    rows.push_back(Spin(
+        s.uctDFMax, [j](auto& d) -> auto& { return d.Ships[j].DurabilityMax; }));
+    rows.push_back(Spin(
+        s.uctHCnt, [j](auto& d) -> auto& { return d.Ships[j].Cannons; }));
+    rows.push_back(Spin(
+        s.uctHCntMax, [j](auto& d) -> auto& { return d.Ships[j].CannonsMax; }));
+    rows.push_back(Code(
+        s.cmbHkb, CannonTypeList(), [j](auto& d) -> auto& { return d.Ships[j].CannonType; }));
+    rows.push_back(Code(
+        s.cmbSensyu, FigureheadList(), [j](auto& d) -> auto& { return d.Ships[j].Figurehead; }));
+    rows.push_back(Code(
+        s.cmbMst, MastList(), [j](auto& d) -> auto& { return d.Ships[j].Mast; }));
 }
 
 }  // namespace
@@ -175,59 +189,83 @@ std::vector<FieldBinding> EditionAndSponsorBindings(frmMain& w) {
 std::vector<FieldBinding> ValueBindings(frmMain& w) {
     std::vector<FieldBinding> rows;
     rows.reserve(200);
-    rows.push_back(Date(w.cmbNow[0], [](auto& d) -> auto& { return d.NowYear; }));
-    rows.push_back(Date(w.cmbNow[1], [](auto& d) -> auto& { return d.NowMonth; }));
-    rows.push_back(Date(w.cmbNow[2], [](auto& d) -> auto& { return d.NowDay; }));
-    rows.push_back(Date(w.cmbBirth[0], [](auto& d) -> auto& { return d.BirthYear; }));
-    rows.push_back(Date(w.cmbBirth[1], [](auto& d) -> auto& { return d.BirthMonth; }));
-    rows.push_back(Date(w.cmbBirth[2], [](auto& d) -> auto& { return d.BirthDay; }));
+    rows.push_back(Date(
+        w.cmbNow[0], [](auto& d) -> auto& { return d.NowYear; }));
+    rows.push_back(Date(
+        w.cmbNow[1], [](auto& d) -> auto& { return d.NowMonth; }));
+    rows.push_back(Date(
+        w.cmbNow[2], [](auto& d) -> auto& { return d.NowDay; }));
+    rows.push_back(Date(
+        w.cmbBirth[0], [](auto& d) -> auto& { return d.BirthYear; }));
+    rows.push_back(Date(
+        w.cmbBirth[1], [](auto& d) -> auto& { return d.BirthMonth; }));
+    rows.push_back(Date(
+        w.cmbBirth[2], [](auto& d) -> auto& { return d.BirthDay; }));
 
     for (int i = 0; i < AbilityCount; ++i) {
-        rows.push_back(Spin(w.uctParam[i], [i](auto& d) -> auto& { return d.Ability[i]; }));
+        rows.push_back(Spin(
+            w.uctParam[i], [i](auto& d) -> auto& { return d.Ability[i]; }));
     }
-    rows.push_back(Spin(w.uctStamina, [](auto& d) -> auto& { return d.HitPoints; }));
-    rows.push_back(Spin(w.uctMeisei, [](auto& d) -> auto& { return d.Fame; }));
-    rows.push_back(Spin(w.uctAkumei, [](auto& d) -> auto& { return d.Notoriety; }));
+    rows.push_back(Spin(
+        w.uctStamina, [](auto& d) -> auto& { return d.HitPoints; }));
+    rows.push_back(Spin(
+        w.uctMeisei, [](auto& d) -> auto& { return d.Fame; }));
+    rows.push_back(Spin(
+        w.uctAkumei, [](auto& d) -> auto& { return d.Notoriety; }));
 
-    rows.push_back(Code(w.cmbSyoku, JobList(), [](auto& d) -> auto& { return d.Job; }));
-    rows.push_back(Code(w.cmbBlood, BloodTypeList(), [](auto& d) -> auto& { return d.BloodType; }));
-    rows.push_back(
-        Code(w.cmbCountry, CountryList(), [](auto& d) -> auto& { return d.Nationality; }));
+    rows.push_back(Code(
+        w.cmbSyoku, JobList(), [](auto& d) -> auto& { return d.Job; }));
+    rows.push_back(Code(
+        w.cmbBlood, BloodTypeList(), [](auto& d) -> auto& { return d.BloodType; }));
+    rows.push_back(Code(
+        w.cmbCountry, CountryList(), [](auto& d) -> auto& { return d.Nationality; }));
 
-    rows.push_back(Spin(w.uctMoney[0], [](auto& d) -> auto& { return d.Money; }));
-    rows.push_back(Spin(w.uctMoney[1], [](auto& d) -> auto& { return d.Savings; }));
-    rows.push_back(Spin(w.uctMoney[2], [](auto& d) -> auto& { return d.Debt; }));
+    rows.push_back(Spin(
+        w.uctMoney[0], [](auto& d) -> auto& { return d.Money; }));
+    rows.push_back(Spin(
+        w.uctMoney[1], [](auto& d) -> auto& { return d.Savings; }));
+    rows.push_back(Spin(
+        w.uctMoney[2], [](auto& d) -> auto& { return d.Debt; }));
 
     for (int i = 0; i < SkillCount; ++i) {
-        rows.push_back(
-            Code(w.cmbSkill1[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Skill[i]; }));
+        rows.push_back(Code(
+            w.cmbSkill1[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Skill[i]; }));
     }
     for (int i = 0; i < LanguageCount; ++i) {
-        rows.push_back(Code(w.cmbSkill2[i], SkillLevelList(),
-                            [i](auto& d) -> auto& { return d.Language[i]; }));
+        rows.push_back(Code(
+            w.cmbSkill2[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Language[i]; }));
     }
 
-    rows.push_back(Code(w.cmbWife, SpouseList(), [](auto& d) -> auto& { return d.Spouse; }));
+    rows.push_back(Code(
+        w.cmbWife, SpouseList(), [](auto& d) -> auto& { return d.Spouse; }));
 
-    rows.push_back(Text(w.txtFirst_Name, [](auto& d) -> auto& { return d.FirstName; }));
-    rows.push_back(Text(w.txtFamily_Name, [](auto& d) -> auto& { return d.FamilyName; }));
+    rows.push_back(Text(
+        w.txtFirst_Name, [](auto& d) -> auto& { return d.FirstName; }));
+    rows.push_back(Text(
+        w.txtFamily_Name, [](auto& d) -> auto& { return d.FamilyName; }));
 
     for (int i = 0; i < SubordinateCount; ++i) {
-        rows.push_back(
-            Code(w.cmbBuka[i], PersonList(), [i](auto& d) -> auto& { return d.Subordinate[i]; }));
+        rows.push_back(Code(
+            w.cmbBuka[i], PersonList(), [i](auto& d) -> auto& { return d.Subordinate[i]; }));
     }
     for (int i = 0; i < ItemCount; ++i) {
-        rows.push_back(Code(w.cmbItem[i], ItemList(), [i](auto& d) -> auto& { return d.Item[i]; }));
+        rows.push_back(Code(
+            w.cmbItem[i], ItemList(), [i](auto& d) -> auto& { return d.Item[i]; }));
     }
 
     for (int j = 0; j < ShipSlotCount; ++j) AddShipBindings(rows, w.Ships[j], j);
 
-    rows.push_back(Check(w.ckSlave[0], [](auto& o) -> auto& { return o.SlaveHint; }));
-    rows.push_back(Check(w.ckSlave[1], [](auto& o) -> auto& { return o.SlaveDiscovered; }));
-    rows.push_back(Check(w.ckSlave[2], [](auto& o) -> auto& { return o.SlaveReported; }));
-    rows.push_back(Check(w.ckSakaba, [](auto& o) -> auto& { return o.TavernFix; }));
+    rows.push_back(Check(
+        w.ckSlave[0], [](auto& o) -> auto& { return o.SlaveHint; }));
+    rows.push_back(Check(
+        w.ckSlave[1], [](auto& o) -> auto& { return o.SlaveDiscovered; }));
+    rows.push_back(Check(
+        w.ckSlave[2], [](auto& o) -> auto& { return o.SlaveReported; }));
+    rows.push_back(Check(
+        w.ckSakaba, [](auto& o) -> auto& { return o.TavernFix; }));
 
-    rows.push_back(Spin(w.uctKaoCG, [](auto& d) -> auto& { return d.FaceGraphic; }));
+    rows.push_back(Spin(
+        w.uctKaoCG, [](auto& d) -> auto& { return d.FaceGraphic; }));
     return rows;
 }
 
