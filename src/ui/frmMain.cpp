@@ -135,8 +135,10 @@ QString frmMain::ShowOpenFileDialog() {
     return chosen;
 }
 
-// Closing is never refused: the settings are stored and the window goes.
+// Closing is never refused: the settings are stored and the window goes. A window whose
+// start-up has not read the settings (one built by a test or a tool) leaves them alone, rather
+// than replace the player's with its defaults.
 void frmMain::closeEvent(QCloseEvent* event) {
-    StoreSettingsAtClose(*this);
+    if (WindowReady) StoreSettingsAtClose(*this);
     event->accept();
 }

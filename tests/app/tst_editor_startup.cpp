@@ -31,6 +31,7 @@ private slots:
     void settingsStoredAtCloseAreReadAtNextStart();
     void invalidFileIsTriedAgainAtNextStart();
     void startUpLoadRunsBeforeWindowReady();
+    void windowWithoutStartUpStoresNothing();
 };
 
 namespace {
@@ -252,6 +253,16 @@ void EditorStartUp::startUpLoadRunsBeforeWindowReady() {
     // once the window is ready.
     QCOMPARE(h.box("cmbBirth(0)")->EntryText(h.box("cmbBirth(0)")->EntryCount() - 1),
              QStringLiteral("1650"));
+}
+
+void EditorStartUp::windowWithoutStartUpStoresNothing() {
+    EditorHarness h;
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", "1"));
+    frmMain w;
+    w.SetIniFilePath(h.iniPath);
+    w.close();
+    QCOMPARE(Stored(h, "AppSetting", "mode"), QStringLiteral("1"));
+    QCOMPARE(Stored(h, "AppSetting", "SaveFile"), QStringLiteral("(missing)"));
 }
 
 QTEST_MAIN(EditorStartUp)
