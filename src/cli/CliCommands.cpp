@@ -7,6 +7,7 @@
 
 #include "cli/ListsCommand.h"
 #include "cli/SaveJson.h"
+#include "cli/WriteInput.h"
 #include "savedata/SaveFile.h"
 
 namespace {
@@ -55,23 +56,13 @@ int WriteCommand(const QString& path, const QString& jsonSource, QTextStream& in
         PrintError(err, inputError);
         return CliBadInput;
     }
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        PrintError(err, QStringLiteral("input is not valid JSON: %1 at offset %2")
-                            .arg(parseError.errorString())
-                            .arg(parseError.offset));
+    if (const auto refused = ApplyWriteInput(text, read.data, read.options)) {
+        PrintError(err, *refused);
         return CliBadInput;
     }
-    if (!document.isObject()) {
-        PrintError(err, QStringLiteral("input: expected a JSON object"));
-        return CliBadInput;
-    }
-    if (const auto refused = ApplySaveJson(document.object(), read.data, read.options)) {
-        PrintError(err, refused->message() + QStringLiteral("; nothing was written"));
-        return CliBadInput;
-    }
-    const SaveResult written = WriteSaveData(path, read.data, read.options);
+    // The file was read a moment ago; should anything have saved into it since, it is not
+    // overwritten. The write keeps a backup of the bytes it replaces.
+    const SaveResult written = WriteSaveDataIfUnchanged(path, read.data, read.options, read.image);
     if (!written.ok()) {
         const bool refusedName = written.status == SaveStatus::NameNotEncodable ||
                                  written.status == SaveStatus::NameTooLong;
@@ -107,7 +98,8 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         "  dump FILE                print the save as {\"SaveData\": ..., \"SaveOptions\": ...}\n"
         "  write FILE [JSONFILE|-]  store the fields given in a JSON object of the same shape\n"
         "                           (standard input when no JSONFILE or -); fields left out keep\n"
-        "                           their values\n"
+        "                           their values; the bytes it replaces are kept in\n"
+        "                           FILE.backup/ beside the file (the newest 20)\n"
         "  lists [NAME...]          print the code lists"));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("dump, write or lists"));

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "savedata/SaveBackup.h"
 #include "savedata/SaveImage.h"
 
 namespace {
@@ -50,14 +51,22 @@ ReadResult ReadSaveData(const QString& path) {
     return result;
 }
 
-SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options) {
+namespace {
+
+SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveOptions& options,
+                          const QByteArray* readImage) {
     const QFileInfo info(path);
     if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
     if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
 
-    QByteArray image;
-    if (SaveResult read = ReadWholeFile(path, image); !read.ok()) return read;
+    QByteArray current;
+    if (SaveResult read = ReadWholeFile(path, current); !read.ok()) return read;
+    QByteArray image = current;  // shares the bytes until the encoder changes them
     if (SaveResult encoded = EncodeSaveImage(image, data, options); !encoded.ok()) return encoded;
+    if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};
+
+    // The backup holds exactly the bytes this write replaces, read once above.
+    if (SaveResult backup = MakeBackup(path, current); !backup.ok()) return backup;
 
     // QSaveFile writes a temporary file beside the save and renames it over the save on commit,
     // so an interrupted write leaves the old file or the new one, never a mixture.
@@ -70,4 +79,15 @@ SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOp
     }
     if (!file.commit()) return {SaveStatus::CommitFailed, file.errorString()};
     return {};
+}
+
+}  // namespace
+
+SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options) {
+    return WriteSaveImage(path, data, options, nullptr);
+}
+
+SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
+                                    const SaveOptions& options, const QByteArray& readImage) {
+    return WriteSaveImage(path, data, options, &readImage);
 }

@@ -44,6 +44,13 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
         case SaveStatus::NameTooLong:
             text = QStringLiteral("the name is longer than 18 bytes in Shift-JIS");
             break;
+        case SaveStatus::ChangedOnDisk:
+            text = QStringLiteral(
+                "the file has changed since it was read (saved by the game?); nothing was written");
+            break;
+        case SaveStatus::BackupFailed:
+            text = QStringLiteral("the backup could not be made; nothing was written");
+            break;
         case SaveStatus::CommitFailed:
             text = QStringLiteral("writing failed; the file was left as it was");
             break;

@@ -18,6 +18,8 @@ enum class SaveStatus {
     ReadOnly,
     NameNotEncodable,  // a character code page 932 cannot hold
     NameTooLong,       // a given or family name over 18 bytes
+    ChangedOnDisk,     // the file's bytes are no longer those the caller read
+    BackupFailed,      // the copy of the current bytes could not be made
     CommitFailed,
 };
 

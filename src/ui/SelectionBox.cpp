@@ -58,9 +58,9 @@ private:
 SelectionBox::SelectionBox(QWidget* parent)
     : QComboBox(parent), rows_(new SelectionRowsModel(this)) {
     setEditable(false);
+    // Keep the default size policy: changing it builds the popup at once, which costs more
+    // than the rest of the box. Every box has its place, so its size hint is never asked for.
     setModel(rows_);
-    // Measuring thousands of entries for a size hint is wasted: every box has its place.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SetPositionSilently(-1);
     connect(this, &QComboBox::activated, this, &SelectionBox::Click);
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "cli/CliCommands.h"
+#include "savedata/SaveBackup.h"
 #include "savedata/SaveFile.h"
 #include "support/SaveImageBuilder.h"
 
@@ -97,6 +98,7 @@ private slots:
     void dumpErrors();
     void writeChangesGivenFieldsOnly();
     void writeFromStandardInput();
+    void writeKeepsBackup();
     void dumpThenWriteKeepsEmptySlotsEmpty();
     void editionSetsVersionMark_data();
     void editionSetsVersionMark();
@@ -407,6 +409,19 @@ void TestCliDumpWrite::writeFileErrors_data() {
     QTest::newRow("read-only") << "read-only";
     QTest::newRow("year 0") << "year 0";
     QTest::newRow("missing JSON file") << "no json";
+    QTest::newRow("backup folder blocked by a file") << "backup blocked";
+}
+
+// The write replaces the file only after its previous bytes are kept in the backup folder.
+void TestCliDumpWrite::writeKeepsBackup() {
+    const QByteArray before = ReadFileBytes(savePath());
+    const CliRun run = Run({"write", savePath()}, Json(R"({"SaveData": {"Money": 5}})"));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(ReadFileBytes(backups[0]), before);
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
 }
 
 void TestCliDumpWrite::writeFileErrors() {
@@ -414,11 +429,13 @@ void TestCliDumpWrite::writeFileErrors() {
     if (damage == "remove") QVERIFY(QFile::remove(savePath()));
     if (damage == "read-only") QVERIFY(QFile::setPermissions(savePath(), QFileDevice::ReadOwner));
     if (damage == "year 0") QVERIFY(SaveImageBuilder().year(0).writeTo(savePath()));
+    if (damage == "backup blocked") QVERIFY(WriteFileBytes(BackupFolderPath(savePath()), "x"));
     const QByteArray before = ReadFileBytes(savePath());
     const QStringList arguments{"write", savePath(), damage == "no json" ? jsonPath() : "-"};
     const CliRun run = Run(arguments, Json(R"({"SaveData": {"Money": 5}})"));
     QVERIFY(run.status != 0);
     QCOMPARE(run.err.count('\n'), 1);
+    if (damage == "backup blocked") QVERIFY(run.err.contains("the backup could not be made"));
     QCOMPARE(ReadFileBytes(savePath()), before);
     QFile::setPermissions(savePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

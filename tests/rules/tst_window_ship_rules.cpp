@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "codelists/CodeList.h"

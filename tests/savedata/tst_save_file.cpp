@@ -35,6 +35,9 @@ private slots:
     void writeThroughSymbolicLink();
     void writeRefused_data();
     void writeRefused();
+    void writeIfUnchanged();
+    void changedOnDiskRefused_data();
+    void changedOnDiskRefused();
 
 private:
     QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
@@ -126,7 +129,8 @@ void TestSaveFile::writeStoresValuesAndKeepsTheRest() {
     QCOMPARE(after.mid(153, 4), QByteArray::fromHex("31de0b00"));
     const ReadResult again = ReadSaveData(savePath());
     QCOMPARE(again.data.FirstName, QStringLiteral("ペドロ"));
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("SAVEDATA.CDS")});
+    QCOMPARE(folderEntries(),
+             (QStringList{QStringLiteral("SAVEDATA.CDS"), QStringLiteral("SAVEDATA.CDS.backup")}));
 }
 
 void TestSaveFile::writeKeepsPermissions() {
@@ -199,6 +203,49 @@ void TestSaveFile::writeRefused() {
     QCOMPARE(folderEntries(), entries);
     if (QFileInfo(savePath()).isFile())
         SetPermissions(savePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestSaveFile::writeIfUnchanged() {
+    QVERIFY(SaveImageBuilder().writeTo(savePath()));
+    ReadResult read = ReadSaveData(savePath());
+    QVERIFY(read.ok());
+    read.data.Money = 4242;
+    const SaveResult written =
+        WriteSaveDataIfUnchanged(savePath(), read.data, read.options, read.image);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 4242);
+}
+
+void TestSaveFile::changedOnDiskRefused_data() {
+    QTest::addColumn<QByteArray>("saved");  // what the game leaves in the file after the read
+    QTest::addColumn<SaveStatus>("status");
+    QTest::newRow("a listed byte")
+        << SaveImageBuilder().i32(153, 99).image() << SaveStatus::ChangedOnDisk;
+    QTest::newRow("a byte the editor never reads")
+        << SaveImageBuilder().u8(1000, 0x42).image() << SaveStatus::ChangedOnDisk;
+    QTest::newRow("longer") << SaveImageBuilder().resize(146900).image()
+                            << SaveStatus::ChangedOnDisk;
+    // A file that is no longer a writable save says so first: there is nothing to ask.
+    QTest::newRow("now year 0") << SaveImageBuilder().year(0).image() << SaveStatus::YearZero;
+}
+
+// The game saved after the read: nothing is written and no backup is made.
+void TestSaveFile::changedOnDiskRefused() {
+    QFETCH(QByteArray, saved);
+    QFETCH(SaveStatus, status);
+    QVERIFY(SaveImageBuilder().writeTo(savePath()));
+    ReadResult read = ReadSaveData(savePath());
+    QVERIFY(read.ok());
+    QVERIFY(WriteFileBytes(savePath(), saved));
+    const QStringList entries = folderEntries();
+
+    read.data.Money = 1;
+    const SaveResult written =
+        WriteSaveDataIfUnchanged(savePath(), read.data, read.options, read.image);
+    QCOMPARE(written.status, status);
+    QVERIFY(!written.message().isEmpty());
+    QCOMPARE(ReadFileBytes(savePath()), saved);
+    QCOMPARE(folderEntries(), entries);
 }
 
 QTEST_APPLESS_MAIN(TestSaveFile)

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -400,6 +401,8 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(window_->menuBar()->geometry().bottom() + 1, window_->centralWidget()->y());
+        // Before the stored place is applied: the screen's top-left corner.
+        QCOMPARE(window_->frameGeometry().topLeft(), window_->screen()->geometry().topLeft());
     }
 
     void tabs() {

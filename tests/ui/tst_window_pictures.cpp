@@ -55,12 +55,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.menus.version->trigger();
-        QPointer<frmAbout> about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-        if (!about) {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* found = qobject_cast<frmAbout*>(top); found && found->isVisible()) {
-                    about = found;
-                }
+        QPointer<frmAbout> about;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<frmAbout*>(top); found && found->isVisible()) {
+                about = found;
             }
         }
         QVERIFY(about);

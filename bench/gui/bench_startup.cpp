@@ -1,0 +1,54 @@
+// Start-up cost of the main window: building every control, and filling every selection box
+// (about 6,600 entries). Run on the offscreen platform unless a platform is set.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "ui/FillSelectionBoxes.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+void BuildWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        frmMain window;
+        benchmark::DoNotOptimize(window.stbForm);
+    }
+}
+BENCHMARK(BuildWindow)->Unit(benchmark::kMillisecond);
+
+void BuildWindowAndFillBoxes(benchmark::State& state) {
+    for (auto _ : state) {
+        frmMain window;
+        FillSelectionBoxes(window);
+        benchmark::DoNotOptimize(window.cmbItem[15]);
+    }
+}
+BENCHMARK(BuildWindowAndFillBoxes)->Unit(benchmark::kMillisecond);
+
+void FillBoxes(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<frmMain>();
+        state.ResumeTiming();
+        FillSelectionBoxes(*window);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FillBoxes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
