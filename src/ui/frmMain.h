@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -56,6 +57,7 @@ public:
     int LoadingFlag = 0;                     // 1 while a load or a mode change puts values in
     SaveData LoadedSaveData;  // of the last successful load; the write goes out against it
     SaveOptions LoadedSaveOptions;
+    QByteArray LoadedSaveImage;  // the bytes that load read, to tell a change by the game
 
     // Public operations.
     void ParamSafe();

@@ -5,6 +5,7 @@
 
 #include "EditorHarness.h"
 #include "RichSave.h"
+#include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
@@ -25,6 +26,7 @@ private slots:
     void longNameWrittenWhole();
     void namesTakeNineTypedCharacters();
     void withoutFileAsksForOne();
+    void writeKeepsBackupOfFileAsItWas();
     void failedWrite_data();
     void failedWrite();
 
@@ -242,12 +244,26 @@ void EditorWrite::withoutFileAsksForOne() {
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
 }
 
+void EditorWrite::writeKeepsBackupOfFileAsItWas() {
+    EditorHarness h;
+    const QByteArray image = RichSaveImage();
+    const QString save = h.putSave(image);
+    StartWith(h, save);
+    EditorHarness::type(h.spin("uctMoney(0)"), "5");
+    Write(h);
+    const QStringList backups = ListBackups(save);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(ReadFileBytes(backups.first()) == image);
+    QCOMPARE(I32At(ReadFileBytes(save), 153), 5);
+}
+
 enum class Spoil {
     ReadOnly,
     FolderInstead,
     Vanished,
     YearZero,
     TooShort,
+    ChangedByGame,
     Unencodable,
     TooLong,
     ShipNameUnencodable
@@ -274,6 +290,13 @@ void EditorWrite::failedWrite_data() {
     QTest::newRow("no longer a save: too short")
         << Spoil::TooShort
         << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
+    QTest::newRow("saved by the game since the load")
+        << Spoil::ChangedByGame
+        << QStringLiteral(
+               "セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能性があります）"
+               "。"
+               "再読込してから書き込んで下さい。") +
+               unchanged;
     QTest::newRow("name outside the code page")
         << Spoil::Unencodable
         << QStringLiteral("「姓」にセーブファイルに保存できない文字があります。") + unchanged;
@@ -316,6 +339,10 @@ void EditorWrite::failedWrite() {
             break;
         case Spoil::TooShort:
             onDisk.chop(1);
+            QVERIFY(WriteFileBytes(save, onDisk));
+            break;
+        case Spoil::ChangedByGame:
+            onDisk[30000] = char(onDisk[30000] ^ 0x5A);  // a byte the editor does not know
             QVERIFY(WriteFileBytes(save, onDisk));
             break;
         case Spoil::Unencodable:

@@ -61,6 +61,7 @@ void LoadSaveFile(frmMain& w) {
     w.UseChange(true);
     w.LoadedSaveData = read.data;
     w.LoadedSaveOptions = read.options;
+    w.LoadedSaveImage = read.image;
     ShowSaveValues(w, read.data, read.options);
     w.LoadingFlag = 0;
 }

@@ -46,6 +46,15 @@ QString WriteFailureMessage(const SaveResult& result) {
             reason = QStringLiteral("「%1」が長すぎます（全角9文字、半角18文字まで）。")
                          .arg(NameFieldCaption(result.detail));
             break;
+        case SaveStatus::ChangedOnDisk:
+            reason = QStringLiteral(
+                "セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能性があります）"
+                "。"
+                "再読込してから書き込んで下さい。");
+            break;
+        case SaveStatus::BackupFailed:
+            reason = QStringLiteral("バックアップを作れないため書き込めません。");
+            break;
         case SaveStatus::CommitFailed:
             reason = QStringLiteral("セーブファイルに書き込めませんでした。");
             break;

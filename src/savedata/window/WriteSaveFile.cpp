@@ -17,7 +17,10 @@ void WriteSaveFile(frmMain& w) {
     SaveOptions options = w.LoadedSaveOptions;
     GatherSaveData(w, data, options);
 
-    const SaveResult result = WriteSaveData(w.SavePath, data, options);
+    // The values were read from LoadedSaveImage: when the game has saved into the file since,
+    // its fleet and records may no longer be the ones they belong to.
+    const SaveResult result =
+        WriteSaveDataIfUnchanged(w.SavePath, data, options, w.LoadedSaveImage);
     if (!result.ok()) {
         w.ShowMessage(WriteFailureMessage(result));
         return;

@@ -8,7 +8,9 @@ class frmMain;
 //  3. The controls gathered into a copy of the last load's SaveData and SaveOptions, so that the
 //     record indexes, flagship, kept bytes and the other fields without a control go back as
 //     they were read.
-//  4. WriteSaveData.
+//  4. WriteSaveData, refused when the file no longer holds the bytes the load read (the game
+//     saved into it meanwhile): the values would be written against records that may have
+//     moved. A copy of the file as it was is kept in its backup folder first.
 //  5. LoadSaveFile, so that the window shows what the file now holds.
 //  6. "書込完了!!".
 // A write that is refused or fails leaves the file as it was: its own message is shown instead
