@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -150,16 +151,30 @@ void VerifyShows(const EditorHarness& h, const QByteArray& image) {
     }
 }
 
+// The player's editable boxes take the window-background colour with a file, the button-face
+// colour without one; other boxes keep theirs.
+void VerifyColours(const EditorHarness& h, bool withFile) {
+    const QColor expected =
+        QApplication::palette().color(withFile ? QPalette::Base : QPalette::Button);
+    QCOMPARE(h.text("txtFirst_Name")->palette().color(QPalette::Base), expected);
+    QCOMPARE(h.box("cmbCountry")->palette().color(QPalette::Button), expected);
+    QCOMPARE(h.spin("uctMoney(2)")->BackColor(), expected);
+    QCOMPARE(h.box("cmbSkill1(0)")->palette().color(QPalette::Button),
+             QApplication::palette().color(QPalette::Button));
+}
+
 void VerifyWithoutFile(const EditorHarness& h) {
     QVERIFY(!h.window->stbForm->isEnabled());
     QVERIFY(!h.button("cmdRead")->isEnabled());
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
+    VerifyColours(h, false);
 }
 
 void VerifyWithFile(const EditorHarness& h) {
     QVERIFY(h.window->stbForm->isEnabled());
     QVERIFY(h.button("cmdRead")->isEnabled());
     QVERIFY(h.button("cmdUpdate")->isEnabled());
+    VerifyColours(h, true);
 }
 
 QByteArray SaveWithCannons(int cannonType, int cannons, int cannonsMax) {
