@@ -1,0 +1,63 @@
+#include "savedata/window/SaveMessages.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString Unchanged = QStringLiteral("ファイルは変更していません。");
+
+}  // namespace
+
+QString NameFieldCaption(const QString& field) {
+    if (field == QLatin1String("FirstName")) return QStringLiteral("名");
+    if (field == QLatin1String("FamilyName")) return QStringLiteral("姓");
+    static const QRegularExpression shipName(QStringLiteral("^Ships\\[(\\d)\\]\\.Name$"));
+    if (const QRegularExpressionMatch match = shipName.match(field); match.hasMatch()) {
+        return QStringLiteral("%1隻目の船名").arg(match.captured(1).toInt() + 1);
+    }
+    return QStringLiteral("名前");
+}
+
+QString WriteFailureMessage(const SaveResult& result) {
+    QString reason;
+    switch (result.status) {
+        case SaveStatus::Ok:
+            return {};
+        case SaveStatus::Missing:
+        case SaveStatus::NotRegularFile:
+            reason = QStringLiteral("セーブファイルが見つからないため書き込めません。");
+            break;
+        case SaveStatus::Unreadable:
+            reason = QStringLiteral("セーブファイルを読み込めないため書き込めません。");
+            break;
+        case SaveStatus::ReadOnly:
+            reason = QStringLiteral("セーブファイルが読み取り専用のため書き込めません。");
+            break;
+        case SaveStatus::YearZero:
+        case SaveStatus::TooShort:
+        case SaveStatus::BadRecordIndex:
+            reason = QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。");
+            break;
+        case SaveStatus::NameNotEncodable:
+            reason = QStringLiteral("「%1」にセーブファイルに保存できない文字があります。")
+                         .arg(NameFieldCaption(result.detail));
+            break;
+        case SaveStatus::NameTooLong:
+            reason = QStringLiteral("「%1」が長すぎます（全角9文字、半角18文字まで）。")
+                         .arg(NameFieldCaption(result.detail));
+            break;
+        case SaveStatus::ChangedOnDisk:
+            reason = QStringLiteral(
+                "セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能性があります）"
+                "。"
+                "再読込してから書き込んで下さい。");
+            break;
+        case SaveStatus::BackupFailed:
+            reason = QStringLiteral("バックアップを作れないため書き込めません。");
+            break;
+        case SaveStatus::CommitFailed:
+            reason = QStringLiteral("セーブファイルに書き込めませんでした。");
+            break;
+    }
+    return reason + Unchanged;
+}
