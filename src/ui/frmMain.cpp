@@ -55,9 +55,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() { delete about_; }
 
 // Where each event of the window goes. The hull, cannon, maximum and date events are raised as
-// the window's indexed signals above; the rules connect there. Still to be routed by their
-// flows: cmdUpdate (write the file), cmdRead (read it again), menus.open (choose a file),
-// menus.Normal and menus.Chicken (edit mode), and the closing that stores the settings.
+// the window's indexed signals above; the rules connect there (ConnectEditingRules, with the
+// menu items Normal and Chicken). cmdRead, cmdUpdate and menus.open are routed to the load, the
+// write and the choice of a file by ConnectCommands; both run at the start of start-up
+// (StartMainWindow). Closing stores the settings in closeEvent.
 void frmMain::ConnectEvents() {
     for (int i = 0; i < 8; ++i) {
         const ShipFrame& ship = Ships[i];
