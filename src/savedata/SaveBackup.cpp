@@ -30,9 +30,12 @@ QRegularExpression BackupPattern(const QString& saveName) {
 QDateTime StampOf(const QString& backupName, const QRegularExpression& pattern) {
     const QRegularExpressionMatch match = pattern.match(backupName);
     if (!match.hasMatch()) return {};
-    QDateTime stamp = QDateTime::fromString(match.captured(1), StampFormat);
-    stamp.setTimeSpec(Qt::UTC);
-    return stamp;
+    // Date and time apart, so that a wall-clock time the local zone skips still reads back.
+    const QString stamp = match.captured(1);
+    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss-zzz"));
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time, Qt::UTC);
 }
 
 // The backup names in the folder, oldest first: the fixed-width stamps sort as the times do. A

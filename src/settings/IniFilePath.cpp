@@ -27,11 +27,13 @@ QString IniFileNameIn(const QString& folder, const QString& baseName) {
 bool IsInstalledProgramFolder(const QString& programFolder) {
     const QDir folder(programFolder);
     return folder.dirName() == QStringLiteral("bin") &&
-           QFileInfo::exists(folder.filePath(QStringLiteral("../share/applications/navarune.desktop")));
+           QFileInfo::exists(
+               folder.filePath(QStringLiteral("../share/applications/navarune.desktop")));
 }
 
 QString IniFilePathFor(const QString& programFolder, const QString& baseName) {
-    if (!IsInstalledProgramFolder(programFolder) && FolderAcceptsNewFiles(programFolder)) return IniFileNameIn(programFolder, baseName);
+    if (!IsInstalledProgramFolder(programFolder) && FolderAcceptsNewFiles(programFolder))
+        return IniFileNameIn(programFolder, baseName);
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (configFolder.isEmpty()) return IniFileNameIn(programFolder, baseName);

@@ -4,11 +4,12 @@
 
 #include "savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
+#include "support/WritableBytes.h"
 
 // On random images with random values: a read after a write gives back every written field, and
 // no byte outside the ones the writer may touch changes. The set of writable bytes is spelled out
-// here from the file's description, apart from the editor's offset table, so a wrong entry there
-// shows up as a changed byte or a lost value.
+// in support/WritableBytes from the file's description, apart from the editor's offset table, so a
+// wrong entry there shows up as a changed byte or a lost value.
 
 namespace {
 
@@ -126,60 +127,12 @@ void Randomize(QRandomGenerator& random, SaveData& d, SaveOptions& o) {
 
 int ShiftJisSize(const QString& text) { return int(ShiftJis(text).size()); }
 
-// The bytes a write of d and o may change in an image, from the description of the file.
+// The stored length of each name, worked out by hand: given and family names whole, ship names
+// cut to 36 bytes character by character.
 QBitArray WritableBytes(int size, const SaveData& d, const SaveOptions& o) {
-    QBitArray allowed(size);
-    const auto allow = [&](int from, int count) { allowed.fill(true, from, from + count); };
-    allow(17, 1);
-    allow(21, 2);
-    allow(25, 2);
-    allow(45, 5);
-    allow(51, 2);
-    allow(56, 13 + 14);
-    allow(83, 8);
-    allow(95, ShiftJisSize(d.FirstName) + 1);
-    allow(114, ShiftJisSize(d.FamilyName) + 1);
-    allow(133, 4);
-    allow(139, 1);
-    allow(141, 1);
-    allow(143, 1);
-    allow(149, 4 + 12);  // birth date, money, savings, debt
-    allow(165, 8);       // subordinates
-    allow(173, 2);       // spouse and its mark
-    allow(175, 32 + 2);  // possessions and the two kept bytes
-    if (d.Spouse <= 126) allow(78004 + 26 * d.Spouse, 1);
-    allow(18649, 4 + 16 + 1);  // flagship, fleet marks, fleet list, nationality again
-    for (int k = 0; k < 32; ++k) allow(18850 + 93 * k + 37, 2);
-    for (const ShipSlot& ship : d.Ships) {
-        const int r = 18850 + 93 * ship.RecordIndex;
-        if (ship.Hull == 255) {
-            allow(r + 41, 1);
-            allow(r + 85, 2);
-            continue;
-        }
-        allow(r, ShiftJisSize(CutShipName(ship.Name)) + 1);
-        allow(r + 39, 3);
-        for (const int offset : {45, 49, 53, 65, 69, 73, 77, 81, 82, 83, 84, 85, 86, 91})
-            allow(r + offset, 1);
-        allow(r + 57, 8);
-    }
-    allow(80156, 2);
-    allow(80182, 2);
-    for (int i = 0; i < 81; ++i) {
-        const int s = 81296 + 28 * i;
-        if (o.SponsorTreatment == SponsorTreatment::NotAcquainted ||
-            o.SponsorTreatment == SponsorTreatment::MaxIntimacy)
-            allow(s, 2);
-        if (o.SponsorTreatment != SponsorTreatment::None) allow(s + 9, 2);
-    }
-    allow(101629, 2);
-    allow(108048, 1);
-    allow(146756, 2);
-    allow(146758, 38);
-    allow(146797, 8);
-    allow(146852, 38);
-    allow(146891, 8);
-    return allowed;
+    return WritableBytes(size, d, o, [](const QString& text, bool shipName) {
+        return ShiftJisSize(shipName ? CutShipName(text) : text);
+    });
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QBitArray>
+#include <QString>
+#include <functional>
+
+#include "savedata/SaveData.h"
+
+// The bytes a write of d and o may change in an image of size bytes, spelled out here from the
+// description of the file, apart from the editor's offset table, so that a wrong entry there
+// shows up as a changed byte outside the set.
+
+// How many bytes the writer stores for a name (before its zero byte): a given or family name
+// whole, a ship name (shipName) cut to its 36-byte field.
+using StoredNameBytes = std::function<int(const QString& name, bool shipName)>;
+
+QBitArray WritableBytes(int size, const SaveData& d, const SaveOptions& o,
+                        const StoredNameBytes& storedBytes);
