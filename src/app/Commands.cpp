@@ -15,4 +15,6 @@ void ConnectCommands(frmMain& w) {
                      [window] { WriteSaveFile(*window); });
     QObject::connect(w.menus.open, &QAction::triggered, window,
                      [window] { OpenSaveFile(*window); });
+    QObject::connect(window, &frmMain::SaveFileDropped, window,
+                     [window](const QString& path) { OpenChosenSaveFile(*window, path); });
 }

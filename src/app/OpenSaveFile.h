@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class frmMain;
 
-// The menu command 開く: the open-file dialog; when it gives a file name, that name becomes the
-// save path and the file is loaded (a name that names no file leads the load to its
-// file-selection step, which shows the dialog once more). Cancelling changes nothing.
+// The menu command 開く: the open-file dialog; when it gives a file name, OpenChosenSaveFile
+// with it. Cancelling changes nothing.
 void OpenSaveFile(frmMain& window);
+
+// What 開く does with a chosen name, also for a file dropped onto the window: the name becomes
+// the dialog's file name and the save path, and the file is loaded (a name that names no file
+// leads the load to its file-selection step, which shows the dialog once more).
+void OpenChosenSaveFile(frmMain& window, const QString& name);

@@ -33,7 +33,7 @@ void MoveToStoredPlace(frmMain& w, const QString& iniPath) {
 
 }  // namespace
 
-void StartMainWindow(frmMain& w) {
+void StartMainWindow(frmMain& w, const QString& savePathArgument) {
     ConnectEditingRules(w);
     ConnectCommands(w);
 
@@ -44,7 +44,9 @@ void StartMainWindow(frmMain& w) {
     const QString iniPath = w.GetIniFilePath();
     MoveToStoredPlace(w, iniPath);
 
-    w.SavePath = w.GetIniData(iniPath, K::AppSetting, K::SaveFile, QString());
+    w.SavePath = savePathArgument.isEmpty()
+                     ? w.GetIniData(iniPath, K::AppSetting, K::SaveFile, QString())
+                     : savePathArgument;
     w.cmnDg.fileName = w.SavePath;
 
     const QString storedMode = w.GetIniData(iniPath, K::AppSetting, K::Mode, QStringLiteral("0"));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/DroppedSaveFile.h"
 #include "app/StartUp.h"
 #include "app/TypedLengthLimit.h"
 #include "rules/window/EditModeCommands.h"
@@ -49,6 +51,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     LimitTypedLength(*txtFirst_Name, 9);
     LimitTypedLength(*txtFamily_Name, 9);
 
+    // A save file dragged from the file manager opens as if chosen with 開く.
+    setAcceptDrops(true);
+
     ConnectEvents();
 }
 
@@ -56,9 +61,9 @@ frmMain::~frmMain() { delete about_; }
 
 // Where each event of the window goes. The hull, cannon, maximum and date events are raised as
 // the window's indexed signals above; the rules connect there (ConnectEditingRules, with the
-// menu items Normal and Chicken). cmdRead, cmdUpdate and menus.open are routed to the load, the
-// write and the choice of a file by ConnectCommands; both run at the start of start-up
-// (StartMainWindow). Closing stores the settings in closeEvent.
+// menu items Normal and Chicken). cmdRead, cmdUpdate, menus.open and SaveFileDropped are routed
+// to the load, the write and the choice of a file by ConnectCommands; both run at the start of
+// start-up (StartMainWindow). Closing stores the settings in closeEvent.
 void frmMain::ConnectEvents() {
     for (int i = 0; i < 8; ++i) {
         const ShipFrame& ship = Ships[i];
@@ -123,6 +128,17 @@ void frmMain::ShowMessage(const QString& text) {
     box.exec();
 }
 
+bool frmMain::AskYesNo(const QString& text) {
+    if (QuestionHandler) return QuestionHandler(text);
+    QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString frmMain::ShowOpenFileDialog() {
     QString chosen;
     if (FileDialogHandler) {
@@ -134,6 +150,24 @@ QString frmMain::ShowOpenFileDialog() {
     }
     cmnDg.fileName = chosen;
     return chosen;
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedSaveFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedSaveFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The file is opened once the drop has returned: loading it may show a message box, whose
+// event loop must not run inside the drag and drop of the other program.
+void frmMain::dropEvent(QDropEvent* event) {
+    const QString path = DroppedSaveFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, path] { emit SaveFileDropped(path); }, Qt::QueuedConnection);
 }
 
 // Closing is never refused: the settings are stored and the window goes. A window whose

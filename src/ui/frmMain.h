@@ -74,6 +74,10 @@ public:
     // called instead (tests record the texts there rather than block on a modal box).
     void ShowMessage(const QString& text);
     std::function<void(const QString&)> MessageHandler;
+    // A question with Yes and No buttons ("はい", "いいえ"; No is the default and the answer of
+    // Escape): returns whether Yes was chosen. A handler, when set, answers instead (tests).
+    bool AskYesNo(const QString& text);
+    std::function<bool(const QString&)> QuestionHandler;
     // The open-file dialog cmnDg: returns the chosen file name, or empty when cancelled, and
     // keeps it as the dialog's file name. A handler, when set, chooses instead (tests).
     QString ShowOpenFileDialog();
@@ -157,9 +161,16 @@ signals:
     // Selection events of the date boxes (0 year, 1 month, 2 day).
     void cmbNow_Click(int index);
     void cmbBirth_Click(int index);
+    // A local file was dropped onto the window (its path). Raised after the drop has finished,
+    // so that the program it was dragged from is not kept waiting while the file loads and a
+    // message box may be open.
+    void SaveFileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectEvents();

@@ -61,3 +61,18 @@ QString WriteFailureMessage(const SaveResult& result) {
     }
     return reason + Unchanged;
 }
+
+QString FleetChangedMessage() {
+    return QStringLiteral(
+               "読み込んだ後にセーブファイルの船団の編成が変わっているため、上書きできません"
+               "（ゲームの船が失われるおそれがあります）。再読込してから書き込んで下さい。") +
+           Unchanged;
+}
+
+QString UnreadableNameMessage(const QString& field) {
+    return QStringLiteral(
+               "「%1」にセーブファイルから正しく読めなかった文字があるため、そのままでは書き戻せ"
+               "ません。入力し直して下さい。")
+               .arg(NameFieldCaption(field)) +
+           Unchanged;
+}

@@ -12,11 +12,25 @@ inline const QString ChooseFile = QStringLiteral("ファイルを選択して下
 inline const QString WriteDone = QStringLiteral("書込完了!!");
 inline const QString Unreadable = QStringLiteral("セーブファイルを読み込めません。");
 
+// Asked (Yes/No) when 書込 finds that the file changed after the load.
+inline const QString ChangedOnDiskQuestion = QStringLiteral(
+    "セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能性があります）。\n"
+    "画面の値で上書きしますか？\n"
+    "「いいえ」を選ぶと、書き込まずにファイルを読み込み直します（画面で変えた値は失われます）。");
+
 }  // namespace SaveMessages
 
 // Why a write was refused or failed, as the user reads it. Every such write left the file as
 // it was, and the text says so.
 QString WriteFailureMessage(const SaveResult& result);
+
+// Why overwriting a file that changed after the load was refused: its fleet (the ships listed,
+// their records or the flagship) is no longer the one the window's ships were read from, so
+// writing them would drop or overwrite the game's ships.
+QString FleetChangedMessage();
+
+// Why a name read from bytes that are not valid Shift-JIS cannot be written back.
+QString UnreadableNameMessage(const QString& field);
 
 // The window's name for the field a name refusal reports ("FirstName" is "名",
 // "Ships[2].Name" is "3隻目の船名").

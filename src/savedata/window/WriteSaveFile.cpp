@@ -4,7 +4,40 @@
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveBinding.h"
 #include "savedata/window/SaveMessages.h"
+#include "savedata/window/UnreadableNames.h"
 #include "ui/frmMain.h"
+
+namespace {
+
+// Whether the window's ships still belong where the file keeps its ships: the same slots
+// listed, bound to the same records, and the same flagship. The writer clears every record it
+// does not write, so a ship the game has added since would be lost.
+bool SameFleet(const SaveData& loaded, const SaveData& current) {
+    if (loaded.Flagship != current.Flagship) return false;
+    for (int j = 0; j < ShipSlotCount; ++j) {
+        if (loaded.Ships[j].Occupied != current.Ships[j].Occupied ||
+            loaded.Ships[j].RecordIndex != current.Ships[j].RecordIndex)
+            return false;
+    }
+    return true;
+}
+
+// Writes the window's values over a file that changed after the load, as the user chose. The
+// values are gathered onto the file as it is now, so that the fields the window does not show
+// keep what the game stored; the fleet must be the one the values were read from. Returns the
+// message of a refusal or failure, empty when written.
+QString OverwriteChangedFile(frmMain& w) {
+    const ReadResult current = ReadSaveData(w.SavePath);
+    if (!current.ok()) return WriteFailureMessage(SaveResult(current.status, current.detail));
+    if (!SameFleet(w.LoadedSaveData, current.data)) return FleetChangedMessage();
+    SaveData data = current.data;
+    SaveOptions options = current.options;
+    GatherSaveData(w, data, options);
+    // Should the game save once more meanwhile, the write is refused as before.
+    return WriteFailureMessage(WriteSaveDataIfUnchanged(w.SavePath, data, options, current.image));
+}
+
+}  // namespace
 
 void WriteSaveFile(frmMain& w) {
     if (w.SavePath.isEmpty()) {
@@ -16,13 +49,28 @@ void WriteSaveFile(frmMain& w) {
     SaveData data = w.LoadedSaveData;
     SaveOptions options = w.LoadedSaveOptions;
     GatherSaveData(w, data, options);
+    if (const std::optional<QString> field =
+            UnreadableNameField(w.LoadedSaveImage, w.LoadedSaveData, data)) {
+        w.ShowMessage(UnreadableNameMessage(*field));
+        return;
+    }
 
     // The values were read from LoadedSaveImage: when the game has saved into the file since,
-    // its fleet and records may no longer be the ones they belong to.
+    // the user decides whether the window's values win or the file is read again.
+    QString failure;
     const SaveResult result =
         WriteSaveDataIfUnchanged(w.SavePath, data, options, w.LoadedSaveImage);
-    if (!result.ok()) {
-        w.ShowMessage(WriteFailureMessage(result));
+    if (result.status == SaveStatus::ChangedOnDisk) {
+        if (!w.AskYesNo(SaveMessages::ChangedOnDiskQuestion)) {
+            LoadSaveFile(w);
+            return;
+        }
+        failure = OverwriteChangedFile(w);
+    } else {
+        failure = WriteFailureMessage(result);
+    }
+    if (!failure.isEmpty()) {
+        w.ShowMessage(failure);
         return;
     }
     LoadSaveFile(w);

@@ -7,10 +7,15 @@ class frmMain;
 //  2. ParamSafe.
 //  3. The controls gathered into a copy of the last load's SaveData and SaveOptions, so that the
 //     record indexes, flagship, kept bytes and the other fields without a control go back as
-//     they were read.
-//  4. WriteSaveData, refused when the file no longer holds the bytes the load read (the game
-//     saved into it meanwhile): the values would be written against records that may have
-//     moved. A copy of the file as it was is kept in its backup folder first.
+//     they were read. A name read from bytes that are not valid Shift-JIS and not retyped is
+//     refused, naming its field: its text would go back as other bytes.
+//  4. WriteSaveData, unless the file no longer holds the bytes the load read (the game saved
+//     into it meanwhile). Then the user is asked whether to overwrite it:
+//     - No: the file is loaded again (LoadSaveFile) and nothing is written.
+//     - Yes: the window's values are gathered onto the file as it is now and written, unless
+//       its fleet changed (the ships would go to records that now hold others) or it is no
+//       longer a save that can be written, each refused with its message.
+//     A copy of the file as it was is kept in its backup folder first.
 //  5. LoadSaveFile, so that the window shows what the file now holds.
 //  6. "書込完了!!".
 // A write that is refused or fails leaves the file as it was: its own message is shown instead
