@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 
@@ -53,6 +54,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     // A save file dragged from the file manager opens as if chosen with 開く.
     setAcceptDrops(true);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
 
     ConnectEvents();
 }
@@ -152,22 +154,42 @@ QString frmMain::ShowOpenFileDialog() {
     return chosen;
 }
 
-void frmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedSaveFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) { HandleFileDrag(event); }
+
+void frmMain::dropEvent(QDropEvent* event) { HandleFileDrag(event); }
+
+// The text boxes take drops of text themselves and would insert a dragged file's path into a
+// name; a drag that carries files goes to the window wherever it is dropped.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        const QMimeData* mime = static_cast<QDropEvent*>(event)->mimeData();
+        if (mime && mime->hasUrls()) {
+            HandleFileDrag(event);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::dragMoveEvent(QDragMoveEvent* event) {
-    if (!DroppedSaveFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
-
-// The file is opened once the drop has returned: loading it may show a message box, whose
-// event loop must not run inside the drag and drop of the other program.
-void frmMain::dropEvent(QDropEvent* event) {
-    const QString path = DroppedSaveFile(event->mimeData());
-    if (path.isEmpty()) return;
-    event->acceptProposedAction();
-    QMetaObject::invokeMethod(
-        this, [this, path] { emit SaveFileDropped(path); }, Qt::QueuedConnection);
+// Accepts a drag that carries one local file. The file is opened once the drop has returned:
+// loading it may show a message box, whose event loop must not run inside the drag and drop of
+// the other program.
+bool frmMain::HandleFileDrag(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);  // the base of the enter and move events too
+    const QString path = DroppedSaveFile(drag->mimeData());
+    if (path.isEmpty()) {
+        drag->ignore();
+        return false;
+    }
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { emit SaveFileDropped(path); }, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 // Closing is never refused: the settings are stored and the window goes. A window whose

@@ -171,11 +171,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectEvents();
     void OnSponsorToggled(int index);
     void OnVersion();
+    bool HandleFileDrag(QEvent* event);
 
     QPointer<frmAbout> about_;  // the open version dialog, if any
     QString iniFilePath_;

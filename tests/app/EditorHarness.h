@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "app/StartUp.h"
@@ -23,8 +26,9 @@
 #include "ui/uctUDText.h"
 
 // The editor as a player meets it, in a temporary folder of its own: the settings file lives
-// there, every message box is recorded instead of shown, and the open-file dialog gives the
-// names queued in dialogAnswers (cancelled, an empty name, when none is left).
+// there, every message box is recorded instead of shown, the open-file dialog gives the names
+// queued in dialogAnswers (cancelled, an empty name, when none is left), and every Yes/No
+// question is recorded and answered by onQuestion (No when it is not set).
 class EditorHarness {
 public:
     EditorHarness() : iniPath(folder.filePath(QStringLiteral("navarune.ini"))) {}
@@ -36,9 +40,12 @@ public:
     QStringList dialogAnswers;
     int dialogsShown = 0;
     FileDialogSettings lastDialog;  // as the dialog was given when last shown
+    QStringList questions;
+    std::function<bool()> onQuestion;
 
-    // Builds the window, runs its start-up and shows it, as the program does.
-    frmMain& start() {
+    // Builds the window, runs its start-up (with a save file named on the command line, when
+    // given) and shows it, as the program does.
+    frmMain& start(const QString& savePathArgument = QString()) {
         window = std::make_unique<frmMain>();
         window->SetIniFilePath(iniPath);
         window->MessageHandler = [this](const QString& text) { messages.append(text); };
@@ -47,7 +54,11 @@ public:
             lastDialog = dialog;
             return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
         };
-        StartMainWindow(*window);
+        window->QuestionHandler = [this](const QString& text) {
+            questions.append(text);
+            return onQuestion ? onQuestion() : false;
+        };
+        StartMainWindow(*window, savePathArgument);
         window->show();
         return *window;
     }
@@ -68,6 +79,26 @@ public:
     void open(const QString& file) {
         dialogAnswers.append(file);
         window->menus.open->trigger();
+    }
+
+    // Drags urls onto target (the window when none) and drops them there, as a file manager
+    // does. Returns whether the drag was accepted; the window opens the file after the drop.
+    bool drop(const QList<QUrl>& urls, QWidget* target = nullptr) {
+        if (!target) target = window.get();
+        QMimeData mime;
+        mime.setUrls(urls);
+        mime.setText(urls.isEmpty() ? QString() : urls.first().toString());
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+        QCoreApplication::sendPostedEvents();
+        return dropped.isAccepted();
+    }
+    bool drop(const QString& file, QWidget* target = nullptr) {
+        return drop({QUrl::fromLocalFile(file)}, target);
     }
 
     template <typename Control>

@@ -29,6 +29,8 @@ private slots:
     void writeKeepsBackupOfFileAsItWas();
     void failedWrite_data();
     void failedWrite();
+    void changedByGame_data();
+    void changedByGame();
 
 private:
     static void StartWith(EditorHarness& h, const QString& save, const QString& mode = "0");
@@ -263,7 +265,6 @@ enum class Spoil {
     Vanished,
     YearZero,
     TooShort,
-    ChangedByGame,
     Unencodable,
     TooLong,
     ShipNameUnencodable
@@ -290,13 +291,6 @@ void EditorWrite::failedWrite_data() {
     QTest::newRow("no longer a save: too short")
         << Spoil::TooShort
         << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
-    QTest::newRow("saved by the game since the load")
-        << Spoil::ChangedByGame
-        << QStringLiteral(
-               "セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能性があります）"
-               "。"
-               "再読込してから書き込んで下さい。") +
-               unchanged;
     QTest::newRow("name outside the code page")
         << Spoil::Unencodable
         << QStringLiteral("「姓」にセーブファイルに保存できない文字があります。") + unchanged;
@@ -341,10 +335,6 @@ void EditorWrite::failedWrite() {
             onDisk.chop(1);
             QVERIFY(WriteFileBytes(save, onDisk));
             break;
-        case Spoil::ChangedByGame:
-            onDisk[30000] = char(onDisk[30000] ^ 0x5A);  // a byte the editor does not know
-            QVERIFY(WriteFileBytes(save, onDisk));
-            break;
         case Spoil::Unencodable:
             EditorHarness::type(h.text("txtFamily_Name"), QStringLiteral("김"));
             break;
@@ -382,6 +372,105 @@ void EditorWrite::failedWrite() {
     // Nothing was read back: the window keeps the user's values.
     QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
     QVERIFY(h.button("cmdUpdate")->isEnabled());
+}
+
+// What the game did to the file after the editor read it, and what happens while the question
+// is open.
+enum class GameSave { Values, ShipAdded, FlagshipMoved };
+enum class WhileAsked { Nothing, MadeInvalid, SavedAgain };
+Q_DECLARE_METATYPE(GameSave)
+Q_DECLARE_METATYPE(WhileAsked)
+
+void EditorWrite::changedByGame_data() {
+    QTest::addColumn<GameSave>("game");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<WhileAsked>("whileAsked");
+    QTest::addColumn<QString>("message");  // empty: "書込完了!!" and the window's values written
+    const QString unchanged = QStringLiteral("ファイルは変更していません。");
+    const QString fleet = QStringLiteral(
+                              "読み込んだ後にセーブファイルの船団の編成が変わっているため、上書"
+                              "きできません（ゲームの船が失われるおそれがあります）。再読込して"
+                              "から書き込んで下さい。") +
+                          unchanged;
+    QTest::newRow("No reloads") << GameSave::Values << false << WhileAsked::Nothing << QString();
+    QTest::newRow("Yes overwrites") << GameSave::Values << true << WhileAsked::Nothing << QString();
+    QTest::newRow("Yes refused: the game added a ship")
+        << GameSave::ShipAdded << true << WhileAsked::Nothing << fleet;
+    QTest::newRow("Yes refused: another flagship")
+        << GameSave::FlagshipMoved << true << WhileAsked::Nothing << fleet;
+    QTest::newRow("No with a ship added reloads")
+        << GameSave::ShipAdded << false << WhileAsked::Nothing << QString();
+    QTest::newRow("Yes refused: no longer a save meanwhile")
+        << GameSave::Values << true << WhileAsked::MadeInvalid
+        << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
+    // The answer is about the file as it is then: its newest bytes are the ones kept.
+    QTest::newRow("Yes after the game saved again meanwhile")
+        << GameSave::Values << true << WhileAsked::SavedAgain << QString();
+}
+
+void EditorWrite::changedByGame() {
+    QFETCH(GameSave, game);
+    QFETCH(bool, overwrite);
+    QFETCH(WhileAsked, whileAsked);
+    QFETCH(QString, message);
+    EditorHarness h;
+    const QString save = h.putSave(RichSaveImage());
+    StartWith(h, save);
+    EditorHarness::type(h.spin("uctMoney(1)"), "111");  // the user's edit
+
+    // The game saves: other money, a byte the window does not show, maybe another fleet.
+    QByteArray byGame = SaveWith(ReadFileBytes(save), [game](SaveData& d, SaveOptions&) {
+        d.Money = 999;
+        d.KeptBytes[0] = quint8(d.KeptBytes[0] ^ 0x5A);
+        // Slot 2 is empty; its spare record's hull would list it (the writer lists by hull).
+        d.Ships[2].Hull = game == GameSave::ShipAdded ? 1 : HullNone;
+    });
+    if (game == GameSave::FlagshipMoved) byGame[18649] = 5;  // the galleon's record
+    QVERIFY(WriteFileBytes(save, byGame));
+    QByteArray onDisk = byGame;
+    h.onQuestion = [&] {
+        if (whileAsked == WhileAsked::MadeInvalid) onDisk[21] = onDisk[22] = 0;
+        if (whileAsked == WhileAsked::SavedAgain) onDisk[30000] = char(onDisk[30000] ^ 0x33);
+        if (whileAsked != WhileAsked::Nothing) WriteFileBytes(save, onDisk);
+        return overwrite;
+    };
+
+    Write(h);
+
+    QCOMPARE(h.questions, QStringList{SaveMessages::ChangedOnDiskQuestion});
+    QCOMPARE(h.questions.first(),
+             QStringLiteral("セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能"
+                            "性があります）。\n画面の値で上書きしますか？\n「いいえ」を選ぶと、"
+                            "書き込まずにファイルを読み込み直します（画面で変えた値は失われます）"
+                            "。"));
+    const QByteArray after = ReadFileBytes(save);
+    if (!overwrite) {
+        // Nothing written, the file read again: the window shows the game's values.
+        QCOMPARE(h.messages, QStringList());
+        QVERIFY(after == byGame);
+        QCOMPARE(h.spin("uctMoney(0)")->value(), 999.0);
+        QCOMPARE(h.spin("uctMoney(1)")->value(), 654321.0);
+        QVERIFY(ListBackups(save).isEmpty());
+        return;
+    }
+    if (!message.isEmpty()) {
+        QCOMPARE(h.messages, QStringList{message});
+        QVERIFY(after == onDisk);
+        QVERIFY(ListBackups(save).isEmpty());
+        QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);  // the user's values stay
+        return;
+    }
+    // The window's values go over the game's; what the window does not show keeps the game's.
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    const DecodedSave written = DecodeSaveImage(after);
+    QCOMPARE(written.data.Savings, 111);
+    QCOMPARE(written.data.Money, 765432);
+    QCOMPARE(written.data.KeptBytes[0], DecodeSaveImage(byGame).data.KeptBytes[0]);
+    QCOMPARE(after[30000], onDisk[30000]);
+    QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
+    const QStringList backups = ListBackups(save);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(ReadFileBytes(backups.first()) == onDisk);
 }
 
 QTEST_MAIN(EditorWrite)

@@ -15,9 +15,11 @@ namespace {
 bool SameFleet(const SaveData& loaded, const SaveData& current) {
     if (loaded.Flagship != current.Flagship) return false;
     for (int j = 0; j < ShipSlotCount; ++j) {
-        if (loaded.Ships[j].Occupied != current.Ships[j].Occupied ||
-            loaded.Ships[j].RecordIndex != current.Ships[j].RecordIndex)
-            return false;
+        const ShipSlot& was = loaded.Ships[j];
+        const ShipSlot& is = current.Ships[j];
+        if (was.Occupied != is.Occupied) return false;
+        // An empty slot's record is only a spare one, taken from the file as it is now.
+        if (was.Occupied && was.RecordIndex != is.RecordIndex) return false;
     }
     return true;
 }
