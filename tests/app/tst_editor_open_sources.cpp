@@ -1,0 +1,193 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "EditorHarness.h"
+#include "RichSave.h"
+#include "app/CommandLine.h"
+#include "savedata/window/SaveMessages.h"
+#include "settings/IniFile.h"
+#include "settings/StartFolder.h"
+#include "ui/TabControl.h"
+
+// The ways to a save file besides 開く: a file dropped onto the window, and a file named on the
+// command line.
+class EditorOpenSources : public QObject {
+    Q_OBJECT
+
+private slots:
+    void droppedFileOpensAsChosen_data();
+    void droppedFileOpensAsChosen();
+    void dropsNotOfOneLocalFileAreRefused_data();
+    void dropsNotOfOneLocalFileAreRefused();
+    void droppedMissingFileGoesToSelection_data();
+    void droppedMissingFileGoesToSelection();
+    void commandLine_data();
+    void commandLine();
+    void startUpWithArgument_data();
+    void startUpWithArgument();
+};
+
+namespace {
+
+QByteArray OtherSave() {
+    return SaveWith(SaveImageBuilder().image(),
+                    [](SaveData& d, SaveOptions&) { d.FirstName = QStringLiteral("Pedro"); });
+}
+
+void StartWithStored(EditorHarness& h, const QString& save, const QString& argument = {}) {
+    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
+    h.start(argument);
+}
+
+}  // namespace
+
+void EditorOpenSources::droppedFileOpensAsChosen_data() {
+    QTest::addColumn<QString>("target");  // the control dropped onto; empty for the window
+    QTest::newRow("onto the window") << QString();
+    QTest::newRow("onto a name box") << "txtFirst_Name";
+    QTest::newRow("onto a ship's name box") << "txtShipName(0)";
+}
+
+void EditorOpenSources::droppedFileOpensAsChosen() {
+    QFETCH(QString, target);
+    EditorHarness h;
+    StartWithStored(h, h.putSave(RichSaveImage()));
+    const QString other = h.putSave(OtherSave(), "other.CDS");
+    QWidget* onto = target.isEmpty() ? static_cast<QWidget*>(h.window.get()) : h.text(target);
+    QSignalSpy dropped(h.window.get(), &frmMain::SaveFileDropped);
+
+    QVERIFY(h.drop(other, onto));
+
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(h.window->SavePath, other);
+    QCOMPARE(h.window->cmnDg.fileName, other);
+    QCOMPARE(h.text("txtFirst_Name")->text(), QStringLiteral("Pedro"));  // no path typed in
+    QCOMPARE(h.dialogsShown, 0);
+    QCOMPARE(h.messages, QStringList());
+    QVERIFY(h.window->stbForm->isEnabled());
+    QCOMPARE(h.window->LoadingFlag, 0);
+}
+
+void EditorOpenSources::dropsNotOfOneLocalFileAreRefused_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::newRow("two files") << QList<QUrl>{QUrl::fromLocalFile("/tmp/a/SAVEDATA.CDS"),
+                                              QUrl::fromLocalFile("/tmp/b/SAVEDATA.CDS")};
+    QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/SAVEDATA.CDS")};
+    QTest::newRow("no address") << QList<QUrl>{};
+}
+
+void EditorOpenSources::dropsNotOfOneLocalFileAreRefused() {
+    QFETCH(QList<QUrl>, urls);
+    EditorHarness h;
+    const QString save = h.putSave(RichSaveImage());
+    StartWithStored(h, save);
+    const QString name = h.text("txtFirst_Name")->text();
+    QSignalSpy dropped(h.window.get(), &frmMain::SaveFileDropped);
+
+    QVERIFY(!h.drop(urls));
+    QVERIFY(!h.drop(urls, h.text("txtFirst_Name")));
+
+    QCOMPARE(dropped.count(), 0);
+    QCOMPARE(h.window->SavePath, save);
+    QCOMPARE(h.text("txtFirst_Name")->text(), name);
+    QCOMPARE(h.dialogsShown, 0);
+    QCOMPARE(h.messages, QStringList());
+}
+
+void EditorOpenSources::droppedMissingFileGoesToSelection_data() {
+    QTest::addColumn<bool>("chooseAnother");
+    QTest::newRow("another file chosen") << true;
+    QTest::newRow("dialog cancelled") << false;
+}
+
+// As 開く with a name that names no file: the load's file-selection step shows the dialog.
+void EditorOpenSources::droppedMissingFileGoesToSelection() {
+    QFETCH(bool, chooseAnother);
+    EditorHarness h;
+    StartWithStored(h, h.putSave(RichSaveImage()));
+    const QString other = h.putSave(OtherSave(), "other.CDS");
+    if (chooseAnother) h.dialogAnswers.append(other);
+
+    QVERIFY(h.drop(h.path("gone.CDS")));
+
+    QCOMPARE(h.dialogsShown, 1);
+    QCOMPARE(h.lastDialog.fileName, h.path("gone.CDS"));
+    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(h.window->SavePath, chooseAnother ? other : QString());
+    QCOMPARE(h.window->stbForm->isEnabled(), chooseAnother);
+}
+
+void EditorOpenSources::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("savePath");
+    using O = EditorCommandLine::Outcome;
+    const QString here = QDir::currentPath();
+    QTest::newRow("none") << QStringList{} << int(O::Run) << QString();
+    QTest::newRow("absolute path")
+        << QStringList{"/games/save/SAVEDATA.CDS"} << int(O::Run) << "/games/save/SAVEDATA.CDS";
+    QTest::newRow("relative path, made absolute")
+        << QStringList{"save/SAVEDATA.CDS"} << int(O::Run) << here + "/save/SAVEDATA.CDS";
+    QTest::newRow("name with a dash after --")
+        << QStringList{"--", "-old.CDS"} << int(O::Run) << here + "/-old.CDS";
+    QTest::newRow("two files") << QStringList{"a.CDS", "b.CDS"} << int(O::Error) << QString();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << int(O::Error) << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << int(O::ShowHelp) << QString();
+    QTest::newRow("-h with a file") << QStringList{"-h", "a.CDS"} << int(O::ShowHelp) << QString();
+}
+
+void EditorOpenSources::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, outcome);
+    QFETCH(QString, savePath);
+    const EditorCommandLine parsed =
+        ParseEditorCommandLine(QStringList{QStringLiteral("navarune")} + arguments);
+    QCOMPARE(int(parsed.outcome), outcome);
+    QCOMPARE(parsed.savePath, savePath);
+    if (parsed.outcome == EditorCommandLine::Outcome::ShowHelp)
+        QVERIFY(parsed.text.contains(QStringLiteral("SAVEFILE")));
+    if (parsed.outcome == EditorCommandLine::Outcome::Error) QVERIFY(!parsed.text.isEmpty());
+}
+
+void EditorOpenSources::startUpWithArgument_data() {
+    QTest::addColumn<QString>("argument");  // a name in the test's folder; empty for none
+    QTest::addColumn<bool>("argumentExists");
+    QTest::newRow("no argument: the stored file") << QString() << false;
+    QTest::newRow("an existing file") << "other.CDS" << true;
+    QTest::newRow("a missing file") << "gone.CDS" << false;
+}
+
+// The argument takes the stored save path's place for the run: the same start-up follows.
+void EditorOpenSources::startUpWithArgument() {
+    QFETCH(QString, argument);
+    QFETCH(bool, argumentExists);
+    EditorHarness h;
+    const QString stored = h.putSave(RichSaveImage());
+    if (argumentExists) h.putSave(OtherSave(), argument);
+    const QString given = argument.isEmpty() ? QString() : h.path(argument);
+
+    StartWithStored(h, stored, given);
+
+    frmMain& w = *h.window;
+    const QString opened = given.isEmpty() ? stored : given;
+    QCOMPARE(w.cmnDg.initialDirectory,
+             DialogStartFolder(opened, QCoreApplication::applicationDirPath()));
+    QCOMPARE(h.dialogsShown, 0);
+    QCOMPARE(h.messages, QStringList());
+    QVERIFY(w.WindowReady);
+    const bool loaded = given.isEmpty() || argumentExists;
+    QCOMPARE(w.stbForm->isEnabled(), loaded);
+    QCOMPARE(w.SavePath, loaded ? opened : QString());
+    if (loaded) {
+        QCOMPARE(h.text("txtFirst_Name")->text(),
+                 given.isEmpty() ? QStringLiteral("ロドリゴ") : QStringLiteral("Pedro"));
+    }
+    h.close();
+    QCOMPARE(GetIniData(h.iniPath, "AppSetting", "SaveFile", "(missing)"), w.SavePath);
+}
+
+QTEST_MAIN(EditorOpenSources)
+#include "tst_editor_open_sources.moc"
