@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "GuiBenchmarkMain.h"
 #include "ui/FillSelectionBoxes.h"
 #include "ui/frmMain.h"
 
@@ -42,13 +43,4 @@ BENCHMARK(FillBoxes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }

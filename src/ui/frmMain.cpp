@@ -15,7 +15,6 @@
 
 #include "app/DroppedSaveFile.h"
 #include "app/StartUp.h"
-#include "app/TypedLengthLimit.h"
 #include "rules/window/EditModeCommands.h"
 #include "savedata/window/UseChange.h"
 #include "settings/IniFile.h"
@@ -47,10 +46,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft());
     }
-
-    // Nine characters typed at most; a longer stored name is still shown and written whole.
-    LimitTypedLength(*txtFirst_Name, 9);
-    LimitTypedLength(*txtFamily_Name, 9);
 
     // A save file dragged from the file manager opens as if chosen with 開く.
     setAcceptDrops(true);

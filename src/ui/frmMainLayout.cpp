@@ -15,6 +15,7 @@
 #include "ui/SelectionBox.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
+#include "ui/TypedLengthLimit.h"
 #include "ui/WindowFonts.h"
 #include "ui/frmMain.h"
 #include "ui/uctUDText.h"
@@ -460,9 +461,8 @@ void CreateControl(QWidget* parent, const ControlRow& row) {
                     control->setInterval1(200);
                     control->setInterval2(20);
                 } else if constexpr (std::is_same_v<Control, QLineEdit>) {
-                    if (row.limit > 0) {
-                        control->setMaxLength(row.limit);
-                    }
+                    // A typing limit only: a longer stored name is still shown and written whole.
+                    if (row.limit > 0) LimitTypedLength(*control, row.limit);
                 } else if constexpr (std::is_same_v<Control, QCheckBox> ||
                                      std::is_same_v<Control, QRadioButton>) {
                     control->setText(row.caption);

@@ -68,9 +68,9 @@ private slots:
     void findHullSpec() {
         QFETCH(int, code);
         QFETCH(bool, found);
-        const std::optional<HullSpec> spec = FindHullSpec(code);
-        QCOMPARE(spec.has_value(), found);
-        if (found) QCOMPARE(spec->CrewMax, HullSpecTable[static_cast<std::size_t>(code)].CrewMax);
+        const std::optional<HullSpec> row = FindHullSpec(code);
+        QCOMPARE(row.has_value(), found);
+        if (found) QCOMPARE(row->CrewMax, HullSpecTable[static_cast<std::size_t>(code)].CrewMax);
     }
 };
 

@@ -3,36 +3,12 @@
 #include <QLabel>
 #include <QTest>
 
-#include "rules/window/EditingRules.h"
+#include "rules/RulesWindow.h"
 #include "ui/CaptionLabel.h"
-#include "ui/FillSelectionBoxes.h"
 #include "ui/SelectionBox.h"
 #include "ui/frmMain.h"
 
 namespace {
-
-QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
-
-// The window right after its boxes are filled, rules connected first as at start-up.
-class EditorWindow {
-public:
-    explicit EditorWindow(bool ready) {
-        ConnectEditingRules(window);
-        FillSelectionBoxes(window);
-        window.WindowReady = ready;
-    }
-
-    SelectionBox* Box(const char* name, int i) {
-        auto* box = window.findChild<SelectionBox*>(At(name, i));
-        if (!box) qFatal("no box %s(%d)", name, i);
-        return box;
-    }
-    SelectionBox* Now(int i) { return Box("cmbNow", i); }
-    SelectionBox* Birth(int i) { return Box("cmbBirth", i); }
-    QString Label(const char* name) { return window.findChild<QLabel*>(name)->text(); }
-
-    frmMain window;
-};
 
 int PositionOf(SelectionBox* box, int number) {
     return box->findText(QString::number(number), Qt::MatchExactly);
@@ -70,59 +46,59 @@ class WindowCalendar : public QObject {
 
 private slots:
     void startUpState() {
-        EditorWindow e(false);
-        QCOMPARE(e.Label("lblConstellation"), QStringLiteral("山羊座"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("-170"));
-        QVERIFY(RunsFromTo(e.Birth(0), 1400, 1650));
-        QCOMPARE(e.Birth(0)->currentText(), QStringLiteral("1650"));
-        QVERIFY(RunsFromTo(e.Now(0), 1480, 1650));
-        QVERIFY(RunsFromTo(e.Now(2), 1, 31));
-        QVERIFY(RunsFromTo(e.Birth(2), 1, 31));
+        RulesWindow e(false);
+        QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("山羊座"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("-170"));
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1650));
+        QCOMPARE(e.Box("cmbBirth", 0)->currentText(), QStringLiteral("1650"));
+        QVERIFY(RunsFromTo(e.Box("cmbNow", 0), 1480, 1650));
+        QVERIFY(RunsFromTo(e.Box("cmbNow", 2), 1, 31));
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, 31));
     }
 
     // The first read happens before WindowReady: no list changes, and the current date's
     // handler shows no age; the birth date's handler still shows both labels.
     void beforeReadyNoListIsAdjusted() {
-        EditorWindow e(false);
-        Show(e.Now(0), 1500);
-        Show(e.Now(1), 2);
-        QVERIFY(RunsFromTo(e.Birth(0), 1400, 1650));
-        QVERIFY(RunsFromTo(e.Now(2), 1, 31));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("-170"));
+        RulesWindow e(false);
+        Show(e.Box("cmbNow", 0), 1500);
+        Show(e.Box("cmbNow", 1), 2);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1650));
+        QVERIFY(RunsFromTo(e.Box("cmbNow", 2), 1, 31));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("-170"));
 
-        Show(e.Birth(0), 1480);
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("20"));
-        Show(e.Birth(1), 4);
-        QVERIFY(RunsFromTo(e.Birth(2), 1, 31));
+        Show(e.Box("cmbBirth", 0), 1480);
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("20"));
+        Show(e.Box("cmbBirth", 1), 4);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, 31));
     }
 
     void birthYearsEndEighteenYearsBeforeTheCurrentYear() {
-        EditorWindow e(true);
-        Pick(e.Now(0), 1500);
-        QVERIFY(RunsFromTo(e.Birth(0), 1400, 1482));
+        RulesWindow e(true);
+        Pick(e.Box("cmbNow", 0), 1500);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1482));
         // 1650 was removed: the new last year is selected, and the age follows it.
-        QCOMPARE(e.Birth(0)->currentText(), QStringLiteral("1482"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("18"));
+        QCOMPARE(e.Box("cmbBirth", 0)->currentText(), QStringLiteral("1482"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("18"));
 
-        Pick(e.Now(0), 1600);
-        QVERIFY(RunsFromTo(e.Birth(0), 1400, 1582));
-        QCOMPARE(e.Birth(0)->EntryData(PositionOf(e.Birth(0), 1582)), 0);
-        QCOMPARE(e.Birth(0)->EntryData(PositionOf(e.Birth(0), 1482)), 1482);
-        QCOMPARE(e.Birth(0)->currentText(), QStringLiteral("1482"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("118"));
+        Pick(e.Box("cmbNow", 0), 1600);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1582));
+        QCOMPARE(e.Box("cmbBirth", 0)->EntryData(PositionOf(e.Box("cmbBirth", 0), 1582)), 0);
+        QCOMPARE(e.Box("cmbBirth", 0)->EntryData(PositionOf(e.Box("cmbBirth", 0), 1482)), 1482);
+        QCOMPARE(e.Box("cmbBirth", 0)->currentText(), QStringLiteral("1482"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("118"));
 
-        Pick(e.Now(0), 1500);
-        QVERIFY(RunsFromTo(e.Birth(0), 1400, 1482));
-        QCOMPARE(e.Birth(0)->currentText(), QStringLiteral("1482"));
+        Pick(e.Box("cmbNow", 0), 1500);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1482));
+        QCOMPARE(e.Box("cmbBirth", 0)->currentText(), QStringLiteral("1482"));
     }
 
     void birthYearThatStaysKeepsItsSelection() {
-        EditorWindow e(true);
-        Pick(e.Birth(0), 1450);
-        Pick(e.Now(0), 1480);
-        QVERIFY(RunsFromTo(e.Birth(0), 1400, 1462));
-        QCOMPARE(e.Birth(0)->currentText(), QStringLiteral("1450"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("30"));
+        RulesWindow e(true);
+        Pick(e.Box("cmbBirth", 0), 1450);
+        Pick(e.Box("cmbNow", 0), 1480);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1462));
+        QCOMPARE(e.Box("cmbBirth", 0)->currentText(), QStringLiteral("1450"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("30"));
     }
 
     void dayListFollowsTheMonth_data() {
@@ -133,7 +109,7 @@ private slots:
 
     void dayListFollowsTheMonth() {
         QFETCH(QString, date);
-        EditorWindow e(true);
+        RulesWindow e(true);
         const QByteArray name = date.toLatin1();
         SelectionBox* month = e.Box(name.constData(), 1);
         SelectionBox* day = e.Box(name.constData(), 2);
@@ -152,19 +128,19 @@ private slots:
 
     // The day chosen for the shortened month is shown through the labels at once.
     void shortenedBirthMonthUpdatesTheLabels() {
-        EditorWindow e(true);
-        Pick(e.Now(0), 1500);
-        Pick(e.Now(1), 4);
-        Pick(e.Now(2), 30);
-        Pick(e.Birth(0), 1480);
-        Pick(e.Birth(1), 3);
-        Pick(e.Birth(2), 31);
-        QCOMPARE(e.Label("lblConstellation"), QStringLiteral("牡羊座"));
+        RulesWindow e(true);
+        Pick(e.Box("cmbNow", 0), 1500);
+        Pick(e.Box("cmbNow", 1), 4);
+        Pick(e.Box("cmbNow", 2), 30);
+        Pick(e.Box("cmbBirth", 0), 1480);
+        Pick(e.Box("cmbBirth", 1), 3);
+        Pick(e.Box("cmbBirth", 2), 31);
+        QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("牡羊座"));
 
-        Pick(e.Birth(1), 4);
-        QCOMPARE(e.Birth(2)->currentText(), QStringLiteral("30"));
-        QCOMPARE(e.Label("lblConstellation"), QStringLiteral("牡牛座"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("20"));
+        Pick(e.Box("cmbBirth", 1), 4);
+        QCOMPARE(e.Box("cmbBirth", 2)->currentText(), QStringLiteral("30"));
+        QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("牡牛座"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("20"));
     }
 
     void februaryLength_data() {
@@ -179,59 +155,59 @@ private slots:
     void februaryLength() {
         QFETCH(int, year);
         QFETCH(int, days);
-        EditorWindow e(true);
-        Pick(e.Birth(0), year);
-        Pick(e.Birth(1), 2);
-        QVERIFY(RunsFromTo(e.Birth(2), 1, days));
-        Pick(e.Now(0), year);
-        Pick(e.Now(1), 2);
-        QVERIFY(RunsFromTo(e.Now(2), 1, days));
+        RulesWindow e(true);
+        Pick(e.Box("cmbBirth", 0), year);
+        Pick(e.Box("cmbBirth", 1), 2);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, days));
+        Pick(e.Box("cmbNow", 0), year);
+        Pick(e.Box("cmbNow", 1), 2);
+        QVERIFY(RunsFromTo(e.Box("cmbNow", 2), 1, days));
     }
 
     // A year change alone leaves 29 February in a common year; the age counts it as it stands.
     void yearAloneKeepsFebruary29() {
-        EditorWindow e(true);
-        Pick(e.Now(0), 1650);
-        Pick(e.Now(1), 2);
-        Pick(e.Now(2), 28);
-        Pick(e.Birth(0), 1600);
-        Pick(e.Birth(1), 2);
-        Pick(e.Birth(2), 29);
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("49"));
+        RulesWindow e(true);
+        Pick(e.Box("cmbNow", 0), 1650);
+        Pick(e.Box("cmbNow", 1), 2);
+        Pick(e.Box("cmbNow", 2), 28);
+        Pick(e.Box("cmbBirth", 0), 1600);
+        Pick(e.Box("cmbBirth", 1), 2);
+        Pick(e.Box("cmbBirth", 2), 29);
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("49"));
 
-        Pick(e.Birth(0), 1601);
-        QVERIFY(RunsFromTo(e.Birth(2), 1, 29));
-        QCOMPARE(e.Birth(2)->currentText(), QStringLiteral("29"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("48"));
-        QCOMPARE(e.Label("lblConstellation"), QStringLiteral("魚座"));
+        Pick(e.Box("cmbBirth", 0), 1601);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, 29));
+        QCOMPARE(e.Box("cmbBirth", 2)->currentText(), QStringLiteral("29"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("48"));
+        QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("魚座"));
 
-        Pick(e.Now(1), 3);
-        Pick(e.Now(2), 1);
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("49"));
+        Pick(e.Box("cmbNow", 1), 3);
+        Pick(e.Box("cmbNow", 2), 1);
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("49"));
     }
 
     // The first read meets full day lists: 31 April is shown and counted by its numbers, and the
     // first month change after start-up moves it to the month's last day.
     void impossibleDateFromTheFile() {
-        EditorWindow e(false);
-        Show(e.Now(0), 1500);
-        Show(e.Now(1), 2);
-        Show(e.Now(2), 30);
-        Show(e.Birth(0), 1480);
-        Show(e.Birth(1), 4);
-        Show(e.Birth(2), 31);
-        QCOMPARE(e.Birth(2)->currentText(), QStringLiteral("31"));
-        QCOMPARE(e.Label("lblConstellation"), QStringLiteral("牡牛座"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("19"));
+        RulesWindow e(false);
+        Show(e.Box("cmbNow", 0), 1500);
+        Show(e.Box("cmbNow", 1), 2);
+        Show(e.Box("cmbNow", 2), 30);
+        Show(e.Box("cmbBirth", 0), 1480);
+        Show(e.Box("cmbBirth", 1), 4);
+        Show(e.Box("cmbBirth", 2), 31);
+        QCOMPARE(e.Box("cmbBirth", 2)->currentText(), QStringLiteral("31"));
+        QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("牡牛座"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("19"));
 
         e.window.WindowReady = true;
-        Pick(e.Birth(1), 4);
-        QVERIFY(RunsFromTo(e.Birth(2), 1, 30));
-        QCOMPARE(e.Birth(2)->currentText(), QStringLiteral("30"));
-        Pick(e.Now(1), 2);
-        QVERIFY(RunsFromTo(e.Now(2), 1, 28));
-        QCOMPARE(e.Now(2)->currentText(), QStringLiteral("28"));
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("19"));
+        Pick(e.Box("cmbBirth", 1), 4);
+        QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, 30));
+        QCOMPARE(e.Box("cmbBirth", 2)->currentText(), QStringLiteral("30"));
+        Pick(e.Box("cmbNow", 1), 2);
+        QVERIFY(RunsFromTo(e.Box("cmbNow", 2), 1, 28));
+        QCOMPARE(e.Box("cmbNow", 2)->currentText(), QStringLiteral("28"));
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("19"));
     }
 
     void ageBeforeAndOnTheBirthday_data() {
@@ -251,21 +227,21 @@ private slots:
     void ageBeforeAndOnTheBirthday() {
         QFETCH(int, month);
         QFETCH(int, day);
-        EditorWindow e(true);
-        Pick(e.Now(0), 1650);
-        Pick(e.Birth(0), 1600);
-        Pick(e.Birth(1), 3);
-        Pick(e.Birth(2), 3);
-        Pick(e.Now(1), month);
-        Pick(e.Now(2), day);
-        QTEST(e.Label("lblAge"), "age");
+        RulesWindow e(true);
+        Pick(e.Box("cmbNow", 0), 1650);
+        Pick(e.Box("cmbBirth", 0), 1600);
+        Pick(e.Box("cmbBirth", 1), 3);
+        Pick(e.Box("cmbBirth", 2), 3);
+        Pick(e.Box("cmbNow", 1), month);
+        Pick(e.Box("cmbNow", 2), day);
+        QTEST(e.Caption("lblAge"), "age");
     }
 
     void ageCanBeNegative() {
-        EditorWindow e(true);
-        Pick(e.Birth(0), 1490);
-        Pick(e.Birth(1), 6);
-        QCOMPARE(e.Label("lblAge"), QStringLiteral("-11"));
+        RulesWindow e(true);
+        Pick(e.Box("cmbBirth", 0), 1490);
+        Pick(e.Box("cmbBirth", 1), 6);
+        QCOMPARE(e.Caption("lblAge"), QStringLiteral("-11"));
     }
 
     void constellationBorders_data() {
@@ -287,23 +263,23 @@ private slots:
     void constellationBorders() {
         QFETCH(int, month);
         QFETCH(int, day);
-        EditorWindow e(true);
+        RulesWindow e(true);
         // Another constellation first, so that the label visibly changes.
-        Pick(e.Birth(1), month == 7 ? 8 : 7);
-        Pick(e.Birth(2), 1);
-        Pick(e.Birth(1), month);
-        Pick(e.Birth(2), day);
-        QTEST(e.Label("lblConstellation"), "constellation");
+        Pick(e.Box("cmbBirth", 1), month == 7 ? 8 : 7);
+        Pick(e.Box("cmbBirth", 2), 1);
+        Pick(e.Box("cmbBirth", 1), month);
+        Pick(e.Box("cmbBirth", 2), day);
+        QTEST(e.Caption("lblConstellation"), "constellation");
     }
 
     // A change of the birth year alone does not recompute the constellation.
     void birthYearLeavesTheConstellation() {
-        EditorWindow e(true);
-        Pick(e.Birth(1), 8);
-        Pick(e.Birth(2), 1);
+        RulesWindow e(true);
+        Pick(e.Box("cmbBirth", 1), 8);
+        Pick(e.Box("cmbBirth", 2), 1);
         e.window.lblConstellation->setText(QStringLiteral("-"));
-        Pick(e.Birth(0), 1500);
-        QCOMPARE(e.Label("lblConstellation"), QStringLiteral("-"));
+        Pick(e.Box("cmbBirth", 0), 1500);
+        QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("-"));
     }
 };
 

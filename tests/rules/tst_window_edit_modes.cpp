@@ -4,8 +4,7 @@
 #include <QTest>
 #include <vector>
 
-#include "rules/window/EditingRules.h"
-#include "ui/FillSelectionBoxes.h"
+#include "rules/RulesWindow.h"
 #include "ui/SelectionBox.h"
 #include "ui/frmMain.h"
 #include "ui/uctUDText.h"
@@ -15,41 +14,10 @@ namespace {
 const QString kCog = QStringLiteral("00： コグ");
 const QString kHeavyCarrack = QStringLiteral("05： 重キャラック");
 
-QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
-
-// The window as start-up leaves it before the stored mode is applied: rules connected, every box
-// filled, Normal checked.
-class EditorWindow {
-public:
-    EditorWindow() {
-        ConnectEditingRules(window);
-        FillSelectionBoxes(window);
-        window.WindowReady = true;
-    }
-
-    template <typename Control>
-    Control* Find(const QString& name) {
-        auto* control = window.findChild<Control*>(name);
-        if (!control) qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-    uctUDText* Spin(const QString& name) { return Find<uctUDText>(name); }
-    uctUDText* Spin(const char* name, int i) { return Spin(At(name, i)); }
-    QString Caption(const QString& name) { return Find<QLabel>(name)->text(); }
-    QAction* Menu(const char* item) { return Find<QAction>(QString::fromLatin1(item)); }
-    void Click(const char* item) { Menu(item)->trigger(); }
-
-    // A pick from the hull box's list.
-    void ChooseHull(int ship, const QString& hull) {
-        SelectionBox* box = Find<SelectionBox>(At("cmbShipkb", ship));
-        const int position = box->findText(hull, Qt::MatchExactly);
-        QVERIFY(position >= 0);
-        box->setCurrentIndex(position);
-        emit box->activated(position);
-    }
-
-    frmMain window;
-};
+// Picks a hull from ship's hull box.
+void ChooseHull(RulesWindow& e, int ship, const QString& hull) {
+    Pick(e.Box("cmbShipkb", ship), hull);
+}
 
 }  // namespace
 
@@ -58,7 +26,7 @@ class WindowEditModes : public QObject {
 
 private slots:
     void menuStatesAndModeText() {
-        EditorWindow e;
+        RulesWindow e;
         QVERIFY(e.Menu("Normal")->isChecked());
         QCOMPARE(e.window.ModeText, QStringLiteral("0"));
 
@@ -104,7 +72,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, rangeLabel);
         QFETCH(double, value);
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
         QTEST(e.Caption(rangeLabel), "chickenRange");
         e.Spin(box)->setValue(value);
@@ -118,7 +86,7 @@ private slots:
     }
 
     void debtKeepsItsLimitInChicken() {
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
         QCOMPARE(e.Spin("uctMoney(2)")->Max(), 1000000.0);
         QCOMPARE(e.Caption("lblRange(9)"), QStringLiteral("( 0-1000000 )"));
@@ -127,8 +95,8 @@ private slots:
     }
 
     void chickenAndBackKeepsValuesWithinNormal() {
-        EditorWindow e;
-        e.ChooseHull(0, kCog);
+        RulesWindow e;
+        ChooseHull(e, 0, kCog);
         const std::vector<std::pair<QString, double>> values = {
             {"uctParam(0)", 100}, {"uctParam(4)", 7},     {"uctMoney(0)", 1000000},
             {"uctMoney(1)", 12},  {"uctMoney(2)", 999},   {"uctSailorCnt(0)", 41},
@@ -145,10 +113,10 @@ private slots:
     }
 
     void normalSetsMaximumWeightAndCapacity() {
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
-        e.ChooseHull(0, kCog);
-        e.ChooseHull(1, kHeavyCarrack);
+        ChooseHull(e, 0, kCog);
+        ChooseHull(e, 1, kHeavyCarrack);
         QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1250.0);
         QCOMPARE(e.Spin("uctMaxY", 1)->value(), 400.0);
 
@@ -177,9 +145,9 @@ private slots:
 
     // The hull loop runs with LoadingFlag raised: the ships keep their values.
     void modeChangeRaisesLoadingFlagAroundTheHullLoop() {
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
-        e.ChooseHull(0, kCog);
+        ChooseHull(e, 0, kCog);
         QList<int> flagsSeen;
         QObject::connect(e.Spin("uctMaxG", 0), &uctUDText::Change,
                          [&] { flagsSeen.append(e.window.LoadingFlag); });
@@ -206,9 +174,9 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, maximum);
         QFETCH(double, limit);
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
-        e.ChooseHull(0, kCog);
+        ChooseHull(e, 0, kCog);
         e.Spin(maximum)->setValue(150);
         e.Spin(current)->setValue(120);
         QCOMPARE(e.Spin(current)->value(), 120.0);
@@ -223,7 +191,7 @@ private slots:
     // ParamSafe visits the boxes in a fixed order; a current box before its maximum box. Every
     // box is put out of range below, so each one it visits raises one Change, in its turn.
     void paramSafeOrder() {
-        EditorWindow e;
+        RulesWindow e;
         QStringList expected;
         for (int i = 0; i < 5; ++i) expected << At("uctParam", i);
         expected << "uctMeisei"
@@ -278,8 +246,8 @@ private slots:
 
     // Each current box is clamped to its own limit first and then by its maximum box.
     void paramSafeClampsCurrentBeforeMaximum() {
-        EditorWindow e;
-        e.ChooseHull(0, kCog);
+        RulesWindow e;
+        ChooseHull(e, 0, kCog);
         uctUDText* speed = e.Spin("uctSpeed", 0);
         uctUDText* speedMax = e.Spin("uctSpeedMax", 0);
         speedMax->setValue(90);

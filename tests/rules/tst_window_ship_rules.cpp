@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "codelists/CodeList.h"
+#include "rules/RulesWindow.h"
 #include "rules/window/EditingRules.h"
 #include "rules/window/ShipColours.h"
 #include "ui/CodeCombo.h"
-#include "ui/FillSelectionBoxes.h"
 #include "ui/SelectionBox.h"
 #include "ui/frmMain.h"
 #include "ui/uctUDText.h"
@@ -27,41 +27,6 @@ const QString kPerrier = QStringLiteral("002： ペリエ砲");
 const QString kMastTriangle = QStringLiteral("01： ＿△＿");
 const QString kMastSquare = QStringLiteral("02： ＿□＿");
 
-QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
-
-// The window as start-up leaves it before the stored mode is applied: rules connected, every box
-// filled (which closes every ship frame), Normal checked.
-class EditorWindow {
-public:
-    EditorWindow() {
-        ConnectEditingRules(window);
-        FillSelectionBoxes(window);
-        window.WindowReady = true;
-    }
-
-    template <typename Control>
-    Control* Find(const QString& name) {
-        auto* control = window.findChild<Control*>(name);
-        if (!control) qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-    uctUDText* Spin(const char* name, int i = 0) { return Find<uctUDText>(At(name, i)); }
-    SelectionBox* Box(const char* name, int i = 0) { return Find<SelectionBox>(At(name, i)); }
-    QString Caption(const char* name, int i = 0) { return Find<QLabel>(At(name, i))->text(); }
-    void Click(const char* menuItem) { Find<QAction>(QString::fromLatin1(menuItem))->trigger(); }
-
-    frmMain window;
-};
-
-// A user's pick from the box's list: the box shows the entry, then reports it as activated, as
-// a click on an entry of the open list does (arrow keys would pick every entry on the way).
-void Pick(SelectionBox* box, const QString& text) {
-    const int target = box->findText(text, Qt::MatchExactly);
-    QVERIFY2(target >= 0, qPrintable(text));
-    box->setCurrentIndex(target);
-    emit box->activated(target);
-}
-
 const char* const kNineSpinBoxes[] = {"uctSailorCnt", "uctSpeed", "uctSpeedMax",
                                       "uctMaxG",      "uctMaxY",  "uctDF",
                                       "uctDFMax",     "uctHCnt",  "uctHCntMax"};
@@ -70,7 +35,7 @@ const char* const kRangeCaptions[] = {"lblSpeed_Range", "lblMaxG_Range", "lblMax
 
 QColor TextBackground(QLineEdit* text) { return text->palette().color(QPalette::Base); }
 
-void VerifyFrameOpen(EditorWindow& e, int i, bool open) {
+void VerifyFrameOpen(RulesWindow& e, int i, bool open) {
     const QColor colour = open ? WindowBackgroundColour() : InactiveBorderColour();
     QLineEdit* name = e.Find<QLineEdit>(At("txtShipName", i));
     QCOMPARE(name->isEnabled(), open);
@@ -99,7 +64,7 @@ private slots:
     }
 
     void startUpClosesEveryFrame() {
-        EditorWindow e;
+        RulesWindow e;
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(e.Box("cmbShipkb", i)->currentText(), kNoEntry);
             VerifyFrameOpen(e, i, false);
@@ -147,7 +112,7 @@ private slots:
     void chosenHullGivesStandardValuesAndModeLimits() {
         QFETCH(bool, chicken);
         QFETCH(QString, hull);
-        EditorWindow e;
+        RulesWindow e;
         if (chicken) e.Click("Chicken");
         // Some other mast first, so that the hull's standard one visibly replaces it.
         e.Box("cmbMst")->SelectPosition(5);
@@ -155,35 +120,35 @@ private slots:
         Pick(e.Box("cmbShipkb"), hull);
 
         VerifyFrameOpen(e, 0, true);
-        QTEST(e.Caption("lblSailorCnt"), "crewCaption");
-        QTEST(static_cast<int>(e.Spin("uctSailorCnt")->value()), "crew");
-        QTEST(static_cast<int>(e.Spin("uctSailorCnt")->Max()), "crew");
+        QTEST(e.Caption("lblSailorCnt", 0), "crewCaption");
+        QTEST(static_cast<int>(e.Spin("uctSailorCnt", 0)->value()), "crew");
+        QTEST(static_cast<int>(e.Spin("uctSailorCnt", 0)->Max()), "crew");
         for (const char* name : {"uctSpeed", "uctSpeedMax"}) {
-            QTEST(static_cast<int>(e.Spin(name)->value()), "speed");
-            QTEST(static_cast<int>(e.Spin(name)->Max()), "speedLimit");
+            QTEST(static_cast<int>(e.Spin(name, 0)->value()), "speed");
+            QTEST(static_cast<int>(e.Spin(name, 0)->Max()), "speedLimit");
         }
         QFETCH(int, speedLimit);
         QFETCH(int, maxWeightLimit);
         QFETCH(int, maxCapacityLimit);
         QFETCH(int, durabilityLimit);
         QFETCH(int, cannonLimit);
-        QCOMPARE(e.Caption("lblSpeed_Range"), RangeCaption(speedLimit));
-        QTEST(static_cast<int>(e.Spin("uctMaxG")->value()), "maxWeight");
-        QCOMPARE(static_cast<int>(e.Spin("uctMaxG")->Max()), maxWeightLimit);
-        QCOMPARE(e.Caption("lblMaxG_Range"), RangeCaption(maxWeightLimit));
-        QTEST(static_cast<int>(e.Spin("uctMaxY")->value()), "maxCapacity");
-        QCOMPARE(static_cast<int>(e.Spin("uctMaxY")->Max()), maxCapacityLimit);
-        QCOMPARE(e.Caption("lblMaxY_Range"), RangeCaption(maxCapacityLimit));
+        QCOMPARE(e.Caption("lblSpeed_Range", 0), RangeCaption(speedLimit));
+        QTEST(static_cast<int>(e.Spin("uctMaxG", 0)->value()), "maxWeight");
+        QCOMPARE(static_cast<int>(e.Spin("uctMaxG", 0)->Max()), maxWeightLimit);
+        QCOMPARE(e.Caption("lblMaxG_Range", 0), RangeCaption(maxWeightLimit));
+        QTEST(static_cast<int>(e.Spin("uctMaxY", 0)->value()), "maxCapacity");
+        QCOMPARE(static_cast<int>(e.Spin("uctMaxY", 0)->Max()), maxCapacityLimit);
+        QCOMPARE(e.Caption("lblMaxY_Range", 0), RangeCaption(maxCapacityLimit));
         for (const char* name : {"uctDF", "uctDFMax"}) {
-            QTEST(static_cast<int>(e.Spin(name)->value()), "durability");
-            QCOMPARE(static_cast<int>(e.Spin(name)->Max()), durabilityLimit);
+            QTEST(static_cast<int>(e.Spin(name, 0)->value()), "durability");
+            QCOMPARE(static_cast<int>(e.Spin(name, 0)->Max()), durabilityLimit);
         }
-        QCOMPARE(e.Caption("lblDF_Range"), RangeCaption(durabilityLimit));
-        QTEST(static_cast<int>(e.Spin("uctHCnt")->value()), "cannons");
-        QTEST(static_cast<int>(e.Spin("uctHCntMax")->value()), "cannonsMax");
-        QCOMPARE(static_cast<int>(e.Spin("uctHCnt")->Max()), cannonLimit);
-        QCOMPARE(static_cast<int>(e.Spin("uctHCntMax")->Max()), cannonLimit);
-        QCOMPARE(e.Caption("lblHCnt_Range"), RangeCaption(cannonLimit));
+        QCOMPARE(e.Caption("lblDF_Range", 0), RangeCaption(durabilityLimit));
+        QTEST(static_cast<int>(e.Spin("uctHCnt", 0)->value()), "cannons");
+        QTEST(static_cast<int>(e.Spin("uctHCntMax", 0)->value()), "cannonsMax");
+        QCOMPARE(static_cast<int>(e.Spin("uctHCnt", 0)->Max()), cannonLimit);
+        QCOMPARE(static_cast<int>(e.Spin("uctHCntMax", 0)->Max()), cannonLimit);
+        QCOMPARE(e.Caption("lblHCnt_Range", 0), RangeCaption(cannonLimit));
         QTEST(e.Box("cmbMst")->currentText(), "mast");
         // The other ships keep their closed frames.
         VerifyFrameOpen(e, 1, false);
@@ -202,7 +167,7 @@ private slots:
     void noHullClosesTheFrame() {
         QFETCH(bool, chicken);
         QFETCH(QStringList, ranges);
-        EditorWindow e;
+        RulesWindow e;
         if (chicken) e.Click("Chicken");
         Pick(e.Box("cmbShipkb", 3), kCarrack);
         Pick(e.Box("cmbHkb", 3), kPerrier);
@@ -242,31 +207,31 @@ private slots:
 
     void loadingKeepsTheShipsValues() {
         QFETCH(bool, chicken);
-        EditorWindow e;
+        RulesWindow e;
         if (chicken) e.Click("Chicken");
         Pick(e.Box("cmbShipkb"), kCog);
         Pick(e.Box("cmbHkb"), kPerrier);
         const std::vector<std::pair<const char*, double>> values = {
             {"uctSailorCnt", 33}, {"uctSpeed", 44}, {"uctSpeedMax", 55}, {"uctDF", 22},
             {"uctDFMax", 25},     {"uctHCnt", 3},   {"uctHCntMax", 4}};
-        for (const auto& [name, value] : values) e.Spin(name)->setValue(value);
-        e.Spin("uctMaxG")->setValue(1111);
-        e.Spin("uctMaxY")->setValue(111);
+        for (const auto& [name, value] : values) e.Spin(name, 0)->setValue(value);
+        e.Spin("uctMaxG", 0)->setValue(1111);
+        e.Spin("uctMaxY", 0)->setValue(111);
         Pick(e.Box("cmbMst"), e.Box("cmbMst")->itemText(4));
         const QString mast = e.Box("cmbMst")->currentText();
 
         e.window.LoadingFlag = 1;
         QVERIFY(SelectCodeEntry(*e.Box("cmbShipkb"), HullTypeList(), 6));
 
-        for (const auto& [name, value] : values) QVERIFY2(e.Spin(name)->value() == value, name);
+        for (const auto& [name, value] : values) QVERIFY2(e.Spin(name, 0)->value() == value, name);
         QCOMPARE(e.Box("cmbMst")->currentText(), mast);
-        QTEST(static_cast<int>(e.Spin("uctMaxG")->value()), "maxWeight");
-        QTEST(static_cast<int>(e.Spin("uctMaxY")->value()), "maxCapacity");
+        QTEST(static_cast<int>(e.Spin("uctMaxG", 0)->value()), "maxWeight");
+        QTEST(static_cast<int>(e.Spin("uctMaxY", 0)->value()), "maxCapacity");
         // The limits and captions are the galleon's.
-        QCOMPARE(e.Caption("lblSailorCnt"), QStringLiteral(" / 200"));
-        QCOMPARE(e.Spin("uctSailorCnt")->Max(), 200.0);
-        QCOMPARE(e.Spin("uctDFMax")->Max(), chicken ? 255.0 : 100.0);
-        QCOMPARE(e.Caption("lblDF_Range"),
+        QCOMPARE(e.Caption("lblSailorCnt", 0), QStringLiteral(" / 200"));
+        QCOMPARE(e.Spin("uctSailorCnt", 0)->Max(), 200.0);
+        QCOMPARE(e.Spin("uctDFMax", 0)->Max(), chicken ? 255.0 : 100.0);
+        QCOMPARE(e.Caption("lblDF_Range", 0),
                  chicken ? QStringLiteral("( 0-255 )") : QStringLiteral("( 0-100 )"));
         VerifyFrameOpen(e, 0, true);
     }
@@ -274,54 +239,54 @@ private slots:
     // Each standard value is clamped by the limit the box has at that moment: the one the
     // previous hull left.
     void standardValuesMeetThePreviousHullsLimits() {
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kCaravel);
-        QCOMPARE(e.Spin("uctDFMax")->Max(), 30.0);
+        QCOMPARE(e.Spin("uctDFMax", 0)->Max(), 30.0);
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
-        QCOMPARE(e.Spin("uctDF")->value(), 30.0);
-        QCOMPARE(e.Spin("uctDFMax")->value(), 30.0);
-        QCOMPARE(e.Spin("uctDFMax")->Max(), 50.0);
+        QCOMPARE(e.Spin("uctDF", 0)->value(), 30.0);
+        QCOMPARE(e.Spin("uctDFMax", 0)->value(), 30.0);
+        QCOMPARE(e.Spin("uctDFMax", 0)->Max(), 50.0);
         // Chosen once more, the hull's limits are in place and its standard values fit.
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
-        QCOMPARE(e.Spin("uctDF")->value(), 35.0);
-        QCOMPARE(e.Spin("uctDFMax")->value(), 35.0);
+        QCOMPARE(e.Spin("uctDF", 0)->value(), 35.0);
+        QCOMPARE(e.Spin("uctDFMax", 0)->value(), 35.0);
     }
 
     void cannonTypeSetsTheCannonCount() {
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         // The ship has no cannon type yet: no cannons of its standard eight.
-        QCOMPARE(e.Spin("uctHCnt")->value(), 0.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 0.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 8.0);
 
         Pick(e.Box("cmbHkb"), kPerrier);
-        QCOMPARE(e.Spin("uctHCnt")->value(), 8.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 8.0);
 
         Pick(e.Box("cmbHkb"), kNoEntry);
-        QCOMPARE(e.Spin("uctHCnt")->value(), 0.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 0.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 0.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 0.0);
         // The maximum's text changed, so the count's limit followed it.
-        QCOMPARE(e.Spin("uctHCnt")->Max(), 0.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->Max(), 0.0);
     }
 
     void cannonTypeFillsOnlyAsFarAsTheCountsLimit() {
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
-        e.Spin("uctHCnt")->setMax(5);
+        e.Spin("uctHCnt", 0)->setMax(5);
         Pick(e.Box("cmbHkb"), kPerrier);
-        QCOMPARE(e.Spin("uctHCnt")->value(), 5.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 5.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 8.0);
     }
 
     // A reload selects the stored cannon type again, already selected or not: the rule runs.
     void reselectingTheCannonTypeRunsTheRuleAgain() {
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         Pick(e.Box("cmbHkb"), kPerrier);
-        e.Spin("uctHCnt")->setValue(3);
+        e.Spin("uctHCnt", 0)->setValue(3);
         QVERIFY(SelectCodeEntry(*e.Box("cmbHkb"), CannonTypeList(), 2));
-        QCOMPARE(e.Spin("uctHCnt")->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 8.0);
     }
 
     void maximumFollows_data() {
@@ -345,7 +310,7 @@ private slots:
         QFETCH(double, standard);
         QFETCH(double, lowered);
         QFETCH(double, raised);
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         Pick(e.Box("cmbHkb"), kPerrier);
         uctUDText* c = e.Find<uctUDText>(current + QStringLiteral("(0)"));
@@ -380,50 +345,50 @@ private slots:
 
     void maximumFollowsAsWholeNumber() {
         QFETCH(double, maximum);
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kCog);
-        e.Spin("uctSpeedMax")->setValue(maximum);
-        QTEST(e.Spin("uctSpeed")->Max(), "limit");
-        QTEST(e.Spin("uctSpeed")->value(), "limit");
+        e.Spin("uctSpeedMax", 0)->setValue(maximum);
+        QTEST(e.Spin("uctSpeed", 0)->Max(), "limit");
+        QTEST(e.Spin("uctSpeed", 0)->value(), "limit");
     }
 
     void typingIntoTheMaximumFollowsEveryText() {
-        EditorWindow e;
+        RulesWindow e;
         Pick(e.Box("cmbShipkb"), kCog);
-        QLineEdit* text = e.Spin("uctSpeedMax")->Text1();
+        QLineEdit* text = e.Spin("uctSpeedMax", 0)->Text1();
         text->selectAll();
         QTest::keyClicks(text, QStringLiteral("65"));
         // "6" and then "65": the first text already lowered the propulsion.
-        QCOMPARE(e.Spin("uctSpeed")->Max(), 65.0);
-        QCOMPARE(e.Spin("uctSpeed")->value(), 6.0);
+        QCOMPARE(e.Spin("uctSpeed", 0)->Max(), 65.0);
+        QCOMPARE(e.Spin("uctSpeed", 0)->value(), 6.0);
     }
 
     void cannonFixUpInChicken() {
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
         Pick(e.Box("cmbShipkb"), kCaravel);
         Pick(e.Box("cmbHkb"), kPerrier);
-        QCOMPARE(e.Spin("uctHCnt")->value(), 2.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 2.0);
         Pick(e.Box("cmbHkb"), kNoEntry);
         Pick(e.Box("cmbHkb"), kPerrier);
-        QCOMPARE(e.Spin("uctHCnt")->value(), 0.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 0.0);
-        QCOMPARE(e.Spin("uctHCnt")->Max(), 0.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 0.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 0.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->Max(), 0.0);
 
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
 
         // 8 was clamped to 0, the maximum raised the limit to 8, the fix-up set 8.
-        QCOMPARE(e.Spin("uctHCnt")->value(), 8.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 8.0);
-        QCOMPARE(e.Spin("uctHCnt")->Max(), 255.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 8.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->Max(), 255.0);
     }
 
     void fixUpClearsCannonsWithoutCannonType() {
-        EditorWindow e;
+        RulesWindow e;
         e.Click("Chicken");
         Pick(e.Box("cmbShipkb"), kCaravel);
-        QCOMPARE(e.Spin("uctHCnt")->value(), 0.0);
-        QCOMPARE(e.Spin("uctHCntMax")->value(), 2.0);
+        QCOMPARE(e.Spin("uctHCnt", 0)->value(), 0.0);
+        QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 2.0);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/TypedLengthLimit.h"
+#include "ui/TypedLengthLimit.h"
 
 #include <QLineEdit>
 #include <QObject>

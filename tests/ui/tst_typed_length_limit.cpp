@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/TypedLengthLimit.h"
+#include "ui/TypedLengthLimit.h"
 
 // The name boxes take nine typed characters, while text set from code stays whole.
 class TypedLengthLimit : public QObject {
