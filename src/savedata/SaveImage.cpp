@@ -1,6 +1,7 @@
 #include "savedata/SaveImage.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "savedata/SaveLayout.h"
@@ -430,10 +431,15 @@ DecodedSave DecodeSaveImage(const QByteArray& image) {
 SaveStatus CheckSaveImage(const QByteArray& image) {
     if (image.size() < L::MinimumFileSize) return SaveStatus::TooShort;
     const ImageReader in(image);
+    // Each listed ship has a record of its own: an index beyond the table, or one listed twice
+    // (a write would put two slots into one record), is not a fleet this editor can write.
+    std::array<bool, L::ShipRecordCount> listed{};
     for (int j = 0; j < ShipSlotCount; ++j) {
         const int entry = in.value(L::FleetList, j);
-        if (entry != L::FleetListEmpty && entry >= L::ShipRecordCount)
+        if (entry == L::FleetListEmpty) continue;
+        if (entry >= L::ShipRecordCount || listed[static_cast<std::size_t>(entry)])
             return SaveStatus::BadRecordIndex;
+        listed[static_cast<std::size_t>(entry)] = true;
     }
     if (in.value(L::NowYear) == 0) return SaveStatus::YearZero;
     return SaveStatus::Ok;

@@ -24,7 +24,7 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
             text = QStringLiteral("not a valid save: the file is shorter than 146899 bytes");
             break;
         case SaveStatus::BadRecordIndex:
-            text = QStringLiteral("not a valid save: a ship record index is above 31");
+            text = QStringLiteral("not a valid save: a ship record index is above 31 or listed twice");
             break;
         case SaveStatus::Missing:
             text = QStringLiteral("the file does not exist");

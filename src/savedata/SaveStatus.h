@@ -9,7 +9,7 @@ enum class SaveStatus {
     // The file was read, but it is not a save this editor can write.
     YearZero,        // current year 0: the game has not saved into it
     TooShort,        // shorter than the highest byte the writer touches
-    BadRecordIndex,  // a fleet-list (or slot) record index above 31
+    BadRecordIndex,  // a fleet-list (or slot) record index above 31, or one listed twice
     // The file could not be read.
     Missing,
     NotRegularFile,

@@ -52,6 +52,8 @@ void TestSaveImageDecode::validity_data() {
         << SaveImageBuilder().fleet({0, 255, 32}).image() << SaveStatus::BadRecordIndex;
     QTest::newRow("record index 254")
         << SaveImageBuilder().fleet({254}).image() << SaveStatus::BadRecordIndex;
+    QTest::newRow("record listed twice")
+        << SaveImageBuilder().fleet({4, 255, 4}).image() << SaveStatus::BadRecordIndex;
     QTest::newRow("bad index and year 0")
         << SaveImageBuilder().fleet({40}).year(0).image() << SaveStatus::BadRecordIndex;
 }
