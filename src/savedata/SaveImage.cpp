@@ -170,8 +170,26 @@ struct EncodedNames {
 
 bool IsOccupiedOnWrite(const ShipSlot& ship) { return ship.Hull != HullNone; }
 
-SaveResult EncodeName(QStringView name, const QString& field, qsizetype maxBytes, bool cut,
-                      QByteArray& out) {
+// The bytes of the text field at offset before its first zero byte (all of them when there is
+// none).
+QByteArrayView StoredTextBytes(const QByteArray& image, int offset, int width) {
+    QByteArrayView field = QByteArrayView(image).sliced(offset, width);
+    if (const qsizetype end = field.indexOf('\0'); end >= 0) field = field.first(end);
+    return field;
+}
+
+// The converter's stand-in for bytes of the file it could not read as code page 932.
+constexpr char16_t UnreadableByteStandIn = u'\u001A';
+
+SaveResult EncodeName(QStringView name, QByteArrayView stored, const QString& field,
+                      qsizetype maxBytes, bool cut, QByteArray& out) {
+    // A name as the file holds it goes back byte for byte: the converter reads bytes that are not
+    // valid code page 932 approximately, and encoding that reading would store other bytes.
+    if (name == DecodeShiftJisField(stored)) {
+        out = stored.toByteArray();
+        return {};
+    }
+    if (name.contains(UnreadableByteStandIn)) return {SaveStatus::NameNotEncodable, field};
     std::optional<QByteArray> bytes =
         cut ? EncodeShiftJisCut(name, maxBytes) : EncodeShiftJis(name);
     if (!bytes) return {SaveStatus::NameNotEncodable, field};
@@ -181,16 +199,22 @@ SaveResult EncodeName(QStringView name, const QString& field, qsizetype maxBytes
 }
 
 // Every name the write stores, checked before any byte is written.
-SaveResult EncodeNames(const SaveData& data, EncodedNames& names) {
-    SaveResult result = EncodeName(data.FirstName, QStringLiteral("FirstName"), L::FirstName.width,
-                                   false, names.first);
+SaveResult EncodeNames(const QByteArray& image, const SaveData& data, EncodedNames& names) {
+    SaveResult result =
+        EncodeName(data.FirstName, StoredTextBytes(image, L::FirstName.offset, L::FirstName.width),
+                   QStringLiteral("FirstName"), L::FirstName.width, false, names.first);
     if (result.ok())
-        result = EncodeName(data.FamilyName, QStringLiteral("FamilyName"), L::FamilyName.width,
-                            false, names.family);
+        result = EncodeName(data.FamilyName,
+                            StoredTextBytes(image, L::FamilyName.offset, L::FamilyName.width),
+                            QStringLiteral("FamilyName"), L::FamilyName.width, false, names.family);
     for (int j = 0; result.ok() && j < ShipSlotCount; ++j) {
         if (!IsOccupiedOnWrite(data.Ships[j])) continue;
-        result = EncodeName(data.Ships[j].Name, QStringLiteral("Ships[%1].Name").arg(j),
-                            L::ShipRecord::Name.width, true, names.ships[j]);
+        const int record = L::ShipTable.at(data.Ships[j].RecordIndex);
+        result = EncodeName(
+            data.Ships[j].Name,
+            StoredTextBytes(image, record + L::ShipRecord::Name.offset, L::ShipRecord::Name.width),
+            QStringLiteral("Ships[%1].Name").arg(j), L::ShipRecord::Name.width, true,
+            names.ships[j]);
     }
     return result;
 }
@@ -453,7 +477,7 @@ SaveResult EncodeSaveImage(QByteArray& image, const SaveData& data, const SaveOp
             return {SaveStatus::BadRecordIndex, QStringLiteral("Ships[%1].RecordIndex").arg(j)};
     }
     EncodedNames names;
-    if (SaveResult result = EncodeNames(data, names); !result.ok()) return result;
+    if (SaveResult result = EncodeNames(image, data, names); !result.ok()) return result;
 
     ImageWriter out(image);
     EncodePlayer(out, data, names);

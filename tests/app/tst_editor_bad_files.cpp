@@ -29,8 +29,8 @@ private slots:
     void everyShortLengthIsInvalid();
     void badPath_data();
     void badPath();
-    void brokenNameIsNotWrittenBack_data();
-    void brokenNameIsNotWrittenBack();
+    void brokenNameGoesBackAsItWas_data();
+    void brokenNameGoesBackAsItWas();
 };
 
 namespace {
@@ -261,7 +261,7 @@ void EditorBadFiles::badPath() {
     VerifyValidSaveLoads(h);
 }
 
-void EditorBadFiles::brokenNameIsNotWrittenBack_data() {
+void EditorBadFiles::brokenNameGoesBackAsItWas_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("field");  // the text box
@@ -284,7 +284,7 @@ void EditorBadFiles::brokenNameIsNotWrittenBack_data() {
         << "1隻目の船名";
 }
 
-void EditorBadFiles::brokenNameIsNotWrittenBack() {
+void EditorBadFiles::brokenNameGoesBackAsItWas() {
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, field);
@@ -294,30 +294,37 @@ void EditorBadFiles::brokenNameIsNotWrittenBack() {
     const QString save = h.putSave(image);
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     h.start();
-    QCOMPARE(h.messages, QStringList());  // it loads: only writing it back is refused
+    QCOMPARE(h.messages, QStringList());
     QVERIFY(h.window->stbForm->isEnabled());
+
+    // Left as the file holds it, the name goes back byte for byte with the other edits.
     EditorHarness::type(h.spin("uctMoney(0)"), "4321");
-
-    EditorHarness::click(h.button("cmdUpdate"));
-
-    const QString message = QStringLiteral(
-                                "「%1」にセーブファイルから正しく読めなかった文字があるため、その"
-                                "ままでは書き戻せません。入力し直して下さい。ファイルは変更してい"
-                                "ません。")
-                                .arg(caption);
-    QCOMPARE(h.messages, QStringList{message});
-    QVERIFY(ReadFileBytes(save) == image);
-    QVERIFY(ListBackups(save).isEmpty());
-    QCOMPARE(h.spin("uctMoney(0)")->value(), 4321.0);
-
-    // Typed anew, the name is written, and so is the rest.
-    h.messages.clear();
-    EditorHarness::type(h.text(field), QStringLiteral("Nuevo"));
     EditorHarness::click(h.button("cmdUpdate"));
     QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
-    const QByteArray after = ReadFileBytes(save);
-    QCOMPARE(after.mid(offset, 6), QByteArray("Nuevo", 6));
+    QByteArray after = ReadFileBytes(save);
+    QCOMPARE(after.mid(offset, bytes.size() + 1), bytes + '\0');
     QCOMPARE(DecodeSaveImage(after).data.Money, 4321);
+
+    // Edited while it still shows a character the file could not give, it is refused.
+    QLineEdit* name = h.text(field);
+    const QString shown = name->text();
+    if (shown.contains(QChar(0x1A)) || shown.contains(QChar(0xFFFD))) {
+        h.messages.clear();
+        name->setText(shown + u'X');
+        EditorHarness::click(h.button("cmdUpdate"));
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].startsWith(QStringLiteral("「%1」").arg(caption)),
+                 qPrintable(h.messages[0]));
+        QVERIFY(ReadFileBytes(save) == after);
+    }
+
+    // Typed anew, the name is written.
+    h.messages.clear();
+    EditorHarness::type(name, QStringLiteral("Nuevo"));
+    EditorHarness::click(h.button("cmdUpdate"));
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    after = ReadFileBytes(save);
+    QCOMPARE(after.mid(offset, 6), QByteArray("Nuevo", 6));
 }
 
 QTEST_MAIN(EditorBadFiles)

@@ -50,6 +50,8 @@ private slots:
     void names();
     void refusedNames_data();
     void refusedNames();
+    void unreadableNameBytes_data();
+    void unreadableNameBytes();
     void shipNameCut_data();
     void shipNameCut();
     void shipNameTouchesOnlyItsRecord();
@@ -193,6 +195,50 @@ void TestSaveImageEncode::refusedNames() {
     QCOMPARE(w.result.detail, field);
     QVERIFY(w.result.message().startsWith(field + ": "));
     QCOMPARE(w.after, w.before);
+}
+
+void TestSaveImageEncode::unreadableNameBytes_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");  // not valid code page 932
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("standIn");  // whether the name reads with a stand-in character
+    const int ship0 = SaveImageBuilder::ShipRecord(0);
+    QTest::newRow("bad trail byte") << 95
+                                    << QByteArray(
+                                           "\x81\x20"
+                                           "A")
+                                    << "FirstName" << true;
+    QTest::newRow("unassigned code") << 114 << QByteArray("\x85\x40") << "FamilyName" << true;
+    QTest::newRow("single byte 0xA0") << 114 << QByteArray("X\xA0") << "FamilyName" << true;
+    QTest::newRow("lone lead byte at the end")
+        << ship0 << QByteArray("AB\x82") << "Ships[0].Name" << false;
+}
+
+// The converter reads such bytes only approximately. A name left as read goes back byte for
+// byte; an edited one that still holds the converter's stand-in for them is refused.
+void TestSaveImageEncode::unreadableNameBytes() {
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, field);
+    QFETCH(bool, standIn);
+    const QByteArray image = SaveImageBuilder().fill(offset, 18, 0).bytes(offset, bytes).image();
+    QString& (*name)(SaveData&, const QString&) = [](SaveData& d, const QString& f) -> QString& {
+        return f == "FirstName" ? d.FirstName : f == "FamilyName" ? d.FamilyName : d.Ships[0].Name;
+    };
+
+    const Written unchanged = WriteEdited(image, [](SaveData& d, SaveOptions&) { d.Money = 7; });
+    QVERIFY(unchanged.result.ok());
+    QCOMPARE(unchanged.after.mid(offset, bytes.size() + 1), bytes + '\0');
+
+    SaveData read = DecodeSaveImage(image).data;
+    const QString shown = name(read, field);
+    QCOMPARE(shown.contains(QChar(0x1A)) || shown.contains(QChar(0xFFFD)), standIn);
+    if (!standIn) return;
+    const Written edited =
+        WriteEdited(image, [&](SaveData& d, SaveOptions&) { name(d, field) += u'X'; });
+    QCOMPARE(edited.result.status, SaveStatus::NameNotEncodable);
+    QCOMPARE(edited.result.detail, field);
+    QCOMPARE(edited.after, edited.before);
 }
 
 void TestSaveImageEncode::shipNameCut_data() {

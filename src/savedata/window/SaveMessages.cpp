@@ -68,11 +68,3 @@ QString FleetChangedMessage() {
                "（ゲームの船が失われるおそれがあります）。再読込してから書き込んで下さい。") +
            Unchanged;
 }
-
-QString UnreadableNameMessage(const QString& field) {
-    return QStringLiteral(
-               "「%1」にセーブファイルから正しく読めなかった文字があるため、そのままでは書き戻せ"
-               "ません。入力し直して下さい。")
-               .arg(NameFieldCaption(field)) +
-           Unchanged;
-}

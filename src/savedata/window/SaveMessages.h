@@ -29,9 +29,6 @@ QString WriteFailureMessage(const SaveResult& result);
 // writing them would drop or overwrite the game's ships.
 QString FleetChangedMessage();
 
-// Why a name read from bytes that are not valid Shift-JIS cannot be written back.
-QString UnreadableNameMessage(const QString& field);
-
 // The window's name for the field a name refusal reports ("FirstName" is "名",
 // "Ships[2].Name" is "3隻目の船名").
 QString NameFieldCaption(const QString& field);

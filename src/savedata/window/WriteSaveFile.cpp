@@ -4,7 +4,6 @@
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveBinding.h"
 #include "savedata/window/SaveMessages.h"
-#include "savedata/window/UnreadableNames.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -51,11 +50,6 @@ void WriteSaveFile(frmMain& w) {
     SaveData data = w.LoadedSaveData;
     SaveOptions options = w.LoadedSaveOptions;
     GatherSaveData(w, data, options);
-    if (const std::optional<QString> field =
-            UnreadableNameField(w.LoadedSaveImage, w.LoadedSaveData, data)) {
-        w.ShowMessage(UnreadableNameMessage(*field));
-        return;
-    }
 
     // The values were read from LoadedSaveImage: when the game has saved into the file since,
     // the user decides whether the window's values win or the file is read again.
