@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FuzzRequire(image.size() == file.size(), "the write keeps the length");
-    const QBitArray allowed = WritableBytes(int(file.size()), d, o, EncoderNameBytes());
+    const QBitArray allowed = WritableBytes(int(file.size()), d, o, EncoderNameBytes(file));
     FuzzRequire(OnlyAllowedChanged(file, image, allowed), "the write changes only writable bytes");
     return 0;
 }

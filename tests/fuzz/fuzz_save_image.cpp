@@ -49,7 +49,7 @@ void ReadAndWriteBack(const QByteArray& input) {
     }
     FuzzRequire(image.size() == input.size(), "the encode keeps the length");
     const QBitArray allowed =
-        WritableBytes(int(input.size()), decoded.data, options, EncoderNameBytes());
+        WritableBytes(int(input.size()), decoded.data, options, EncoderNameBytes(input));
     FuzzRequire(OnlyAllowedChanged(input, image, allowed),
                 "the encode changes only writable bytes");
     QByteArray again = image;

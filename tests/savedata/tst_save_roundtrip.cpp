@@ -130,7 +130,7 @@ int ShiftJisSize(const QString& text) { return int(ShiftJis(text).size()); }
 // The stored length of each name, worked out by hand: given and family names whole, ship names
 // cut to 36 bytes character by character.
 QBitArray WritableBytes(int size, const SaveData& d, const SaveOptions& o) {
-    return WritableBytes(size, d, o, [](const QString& text, bool shipName) {
+    return WritableBytes(size, d, o, [](const QString& text, int, bool shipName) {
         return ShiftJisSize(shipName ? CutShipName(text) : text);
     });
 }

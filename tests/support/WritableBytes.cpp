@@ -11,8 +11,8 @@ QBitArray WritableBytes(int size, const SaveData& d, const SaveOptions& o,
     allow(51, 2);
     allow(56, 13 + 14);
     allow(83, 8);
-    allow(95, storedBytes(d.FirstName, false) + 1);
-    allow(114, storedBytes(d.FamilyName, false) + 1);
+    allow(95, storedBytes(d.FirstName, 95, false) + 1);
+    allow(114, storedBytes(d.FamilyName, 114, false) + 1);
     allow(133, 4);
     allow(139, 1);
     allow(141, 1);
@@ -31,7 +31,7 @@ QBitArray WritableBytes(int size, const SaveData& d, const SaveOptions& o,
             allow(r + 85, 2);
             continue;
         }
-        allow(r, storedBytes(ship.Name, true) + 1);
+        allow(r, storedBytes(ship.Name, r, true) + 1);
         allow(r + 39, 3);
         for (const int offset : {45, 49, 53, 65, 69, 73, 77, 81, 82, 83, 84, 85, 86, 91})
             allow(r + offset, 1);
