@@ -1,6 +1,6 @@
 #include "rules/EditMode.h"
 
-#include "rules/HullSpec.h"
+#include "rules/HullTable.h"
 
 QString EditModeText(EditMode mode) {
     return mode == EditMode::Chicken ? QStringLiteral("1") : QStringLiteral("0");

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "rules/EditMode.h"
-#include "rules/HullSpec.h"
+#include "rules/HullTable.h"
 
 Q_DECLARE_METATYPE(EditMode)
 

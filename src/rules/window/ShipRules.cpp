@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "codelists/CodeList.h"
-#include "rules/HullSpec.h"
+#include "rules/HullTable.h"
 #include "rules/window/EditModeCommands.h"
 #include "rules/window/ShipColours.h"
 #include "ui/CaptionLabel.h"

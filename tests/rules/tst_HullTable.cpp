@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "codelists/CodeList.h"
-#include "rules/HullSpec.h"
+#include "rules/HullTable.h"
 
-class tst_HullSpec : public QObject {
+class tst_HullTable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_HullSpec)
-#include "tst_HullSpec.moc"
+QTEST_GUILESS_MAIN(tst_HullTable)
+#include "tst_HullTable.moc"
