@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,25 @@ QStringEncoder& Encoder() {
     return *encoder;
 }
 
+// Characters that Japanese input methods outside Windows produce in their JIS forms, where code
+// page 932 holds the same glyph under another code point: "〜" (wave dash) is stored as the
+// code page's "～", and so on. Without this such a name could not be written at all.
+QString InCodePage932Forms(QStringView text) {
+    static constexpr std::pair<char16_t, char16_t> kForms[] = {
+        {u'\u301C', u'\uFF5E'},  // wave dash
+        {u'\u2016', u'\u2225'},  // double vertical line
+        {u'\u2212', u'\uFF0D'},  // minus sign
+        {u'\u2014', u'\u2015'},  // em dash
+        {u'\u00A2', u'\uFFE0'},  // cent sign
+        {u'\u00A3', u'\uFFE1'},  // pound sign
+        {u'\u00AC', u'\uFFE2'},  // not sign
+        {u'\u00A5', u'\uFFE5'},  // yen sign
+    };
+    QString forms = text.toString();
+    for (const auto& [jis, codePage] : kForms) forms.replace(QChar(jis), QChar(codePage));
+    return forms;
+}
+
 }  // namespace
 
 QString DecodeShiftJisField(QByteArrayView field) {
@@ -34,7 +54,7 @@ QString DecodeShiftJisField(QByteArrayView field) {
 std::optional<QByteArray> EncodeShiftJis(QStringView text) {
     if (text.contains(QChar(u'\0'))) return std::nullopt;
     QStringEncoder& encoder = Encoder();
-    QByteArray bytes = encoder.encode(text);
+    QByteArray bytes = encoder.encode(InCodePage932Forms(text));
     if (encoder.hasError()) return std::nullopt;
     return bytes;
 }
@@ -44,7 +64,7 @@ std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes
     if (!whole || whole->size() <= maxBytes) return whole;
     // Code page 932 holds no character outside the basic plane, so every character is one QChar.
     QByteArray cut;
-    for (QChar character : text) {
+    for (QChar character : InCodePage932Forms(text)) {
         const QByteArray piece = Encoder().encode(QStringView(&character, 1));
         if (cut.size() + piece.size() > maxBytes) break;
         cut += piece;
