@@ -1,5 +1,6 @@
 #include "ui/NumberText.h"
 
+#include <QHash>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -58,13 +59,51 @@ std::optional<double> ReadNumber(const QString& text) {
     return number;
 }
 
+namespace {
+
+// Every character that has a half-width form, mapped to it: the narrow compatibility mappings
+// (U+FF61..U+FFEE) read backwards, and the voiced kana, which become their base kana's
+// half-width form followed by a half-width voicing mark (ガ gives ｶﾞ).
+const QHash<char16_t, QString>& HalfWidthForms() {
+    static const QHash<char16_t, QString> forms = [] {
+        QHash<char16_t, QString> table;
+        for (char16_t narrow = 0xFF61; narrow <= 0xFFEE; ++narrow) {
+            const QChar c(narrow);
+            if (c.decompositionTag() != QChar::Narrow) continue;
+            const QString wide = c.decomposition();
+            if (wide.size() == 1) table.insert(wide[0].unicode(), QString(c));
+        }
+        // The spacing voicing marks have the same half-width forms as the combining ones.
+        table.insert(0x309B, QStringLiteral("\uFF9E"));
+        table.insert(0x309C, QStringLiteral("\uFF9F"));
+        for (char16_t kana = 0x30A1; kana <= 0x30FA; ++kana) {
+            const QChar c(kana);
+            if (table.contains(kana) || c.decompositionTag() != QChar::Canonical) continue;
+            const QString parts = c.decomposition();
+            if (parts.size() == 2 && table.contains(parts[0].unicode()) &&
+                table.contains(parts[1].unicode())) {
+                table.insert(kana,
+                             table.value(parts[0].unicode()) + table.value(parts[1].unicode()));
+            }
+        }
+        return table;
+    }();
+    return forms;
+}
+
+}  // namespace
+
 QString NarrowForm(const QString& text) {
-    QString narrow = text;
-    for (QChar& c : narrow) {
-        if (c >= QChar(0xFF01) && c <= QChar(0xFF5E)) {
-            c = QChar(c.unicode() - 0xFF01 + 0x21);
-        } else if (c == QChar(0x3000)) {
-            c = u' ';
+    const QHash<char16_t, QString>& halfWidth = HalfWidthForms();
+    QString narrow;
+    narrow.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.decompositionTag() == QChar::Wide) {
+            narrow += c.decomposition();  // full-width ASCII, signs and the ideographic space
+        } else if (const auto form = halfWidth.constFind(c.unicode()); form != halfWidth.cend()) {
+            narrow += *form;  // katakana and Japanese punctuation
+        } else {
+            narrow += c;
         }
     }
     return narrow;

@@ -20,8 +20,9 @@ std::optional<double> ReadNumber(const QString& text);
 
 inline bool IsNumber(const QString& text) { return ReadNumber(text).has_value(); }
 
-// Full-width forms (U+FF01..U+FF5E) and the ideographic space become their ASCII
-// forms; every other character, kana and kanji included, stays as it is.
+// Every full-width character becomes its half-width form: full-width ASCII, signs and the
+// ideographic space their ASCII forms, katakana and Japanese punctuation the half-width ones
+// (ガ gives ｶﾞ). Characters without a half-width form (kanji, hiragana, "①") stay as they are.
 QString NarrowForm(const QString& text);
 
 // The key filter: full-width digits "０".."９" become "0".."9", nothing else changes.

@@ -120,9 +120,17 @@ void tst_NumberText::narrowForm_data() {
                                        << " 5";
     QTest::newRow("ascii unchanged") << "12a"
                                      << "12a";
+    QTest::newRow("katakana become half-width, kanji stay") << "アイ金"
+                                                            << "ｱｲ金";
+    QTest::newRow("voiced kana take a half-width mark") << "ガパヴ"
+                                                        << "ｶﾞﾊﾟｳﾞ";
+    QTest::newRow("Japanese punctuation") << "、。「」・ー゛"
+                                          << "､｡｢｣･ｰﾞ";
+    QTest::newRow("full-width yen and pound") << "￥￡"
+                                              << "¥£";
+    QTest::newRow("hiragana stay") << "あが"
+                                   << "あが";
     // Compatibility normalization would change these; they are no full-width forms.
-    QTest::newRow("kana and kanji stay") << "アイ金"
-                                         << "アイ金";
     QTest::newRow("half-width kana stay") << "ｱ"
                                           << "ｱ";
     QTest::newRow("circled digit stays") << "①"

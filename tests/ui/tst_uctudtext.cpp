@@ -258,6 +258,11 @@ void tst_uctUDText::textSetFromCode_data() {
                                        << "12" << 12.0 << 2;
     QTest::newRow("full-width letter") << "ａ"
                                        << "0" << 0.0 << 2;
+    // Katakana has a half-width form, so narrowing changes the text and the nested pass rejects.
+    QTest::newRow("katakana") << "ア"
+                              << "0" << 0.0 << 2;
+    QTest::newRow("kanji, without a half-width form") << "金"
+                                                      << "0" << 0.0 << 1;
     QTest::newRow("exponent stays as written") << "1e2"
                                                << "1e2" << 100.0 << 1;
     QTest::newRow("surrounding spaces") << " 5 "
