@@ -9,9 +9,9 @@
 #include "codelists/CodeList.h"
 #include "rules/RulesWindow.h"
 #include "rules/window/EditingRules.h"
-#include "rules/window/ShipColours.h"
 #include "ui/CodeCombo.h"
 #include "ui/SelectionBox.h"
+#include "ui/SystemColours.h"
 #include "ui/frmMain.h"
 #include "ui/uctUDText.h"
 

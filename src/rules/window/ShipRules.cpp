@@ -9,11 +9,11 @@
 #include "codelists/CodeList.h"
 #include "rules/HullTable.h"
 #include "rules/window/EditModeCommands.h"
-#include "rules/window/ShipColours.h"
 #include "ui/CaptionLabel.h"
 #include "ui/CodeCombo.h"
 #include "ui/SelectionBox.h"
 #include "ui/ShipFrame.h"
+#include "ui/SystemColours.h"
 #include "ui/frmMain.h"
 #include "ui/uctUDText.h"
 

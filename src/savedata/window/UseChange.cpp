@@ -1,20 +1,15 @@
 #include "savedata/window/UseChange.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
 #include "ui/SelectionBox.h"
+#include "ui/SystemColours.h"
 #include "ui/frmMain.h"
 #include "ui/uctUDText.h"
 
 namespace {
-
-// The system colours of a window's background (the colour text boxes are drawn on) and of
-// button faces.
-QColor WindowBackgroundColor() { return QApplication::palette().color(QPalette::Base); }
-QColor ButtonFaceColor() { return QApplication::palette().color(QPalette::Button); }
 
 // A text box or a selection box draws its field with Base, a closed selection box that is not
 // editable with Button: both are given the colour.
@@ -30,7 +25,7 @@ void SetBackground(uctUDText* control, const QColor& color) { control->setBackCo
 }  // namespace
 
 void ApplyUseChange(frmMain& w, bool flg) {
-    const QColor color = flg ? WindowBackgroundColor() : ButtonFaceColor();
+    const QColor color = flg ? WindowBackgroundColour() : ButtonFaceColour();
     w.cmdUpdate->setEnabled(flg);
     w.cmdRead->setEnabled(flg);
 
