@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "GuiBenchmarkMain.h"
-#include "app/RichSave.h"
 #include "app/StartUp.h"
 #include "savedata/SaveFile.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveBinding.h"
+#include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/WriteSaveFile.h"
+#include "support/RecordingPrompts.h"
+#include "support/RichSave.h"
+#include "support/WindowProbe.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -21,56 +24,59 @@ namespace {
 // A started window with the rich save loaded, its settings and save in a temporary folder.
 struct LoadedWindow {
     QTemporaryDir folder;
-    std::unique_ptr<frmMain> window = std::make_unique<frmMain>();
-    int messages = 0;
+    RecordingPrompts prompts;
+    std::unique_ptr<frmMain> window =
+        std::make_unique<frmMain>(&prompts, folder.filePath(QStringLiteral("navarune.ini")));
 
     LoadedWindow() {
         const QString save = folder.filePath(QStringLiteral("SAVEDATA.CDS"));
         WriteFileBytes(save, RichSaveImage());
-        window->SetIniFilePath(folder.filePath(QStringLiteral("navarune.ini")));
-        window->MessageHandler = [this](const QString&) { ++messages; };
-        window->FileDialogHandler = [](const FileDialogSettings&) { return QString(); };
-        StartMainWindow(*window);
-        window->SavePath = save;
-        LoadSaveFile(*window);
+        StartMainWindow(*window, save);
     }
+    int messages() const { return static_cast<int>(prompts.messages.size()); }
+    SaveFlowContext flow() { return frmMainProbe::Flow(*window); }
+    WindowState& state() { return State(*window); }
 };
 
 void LoadIntoWindow(benchmark::State& state) {
     LoadedWindow loaded;
     for (auto _ : state) {
-        LoadSaveFile(*loaded.window);
-        benchmark::DoNotOptimize(loaded.window->LoadingFlag);
+        loaded.window->LoadSaveFile();
+        benchmark::DoNotOptimize(loaded.state().LoadingFlag);
     }
-    if (loaded.window->LoadingFlag != 0 || loaded.messages != 0) state.SkipWithError("load failed");
+    if (loaded.state().LoadingFlag != 0 || loaded.messages() != 0)
+        state.SkipWithError("load failed");
 }
 BENCHMARK(LoadIntoWindow)->Unit(benchmark::kMillisecond);
 
 // Only the showing of the values, without the file: the share of the controls and rules.
 void ShowValues(benchmark::State& state) {
     LoadedWindow loaded;
-    const ReadResult read = ReadSaveData(loaded.window->SavePath);
+    const ReadResult read = ReadSaveData(loaded.state().SavePath);
+    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        ShowSaveValues(*loaded.window, read.data, read.options);
+        ShowSaveValues(flow.controls, read.data, read.options);
     }
 }
 BENCHMARK(ShowValues)->Unit(benchmark::kMillisecond);
 
 void WriteCycle(benchmark::State& state) {
     LoadedWindow loaded;
+    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        WriteSaveFile(*loaded.window);
+        WriteSaveFile(flow);
     }
-    if (loaded.messages != int(state.iterations())) state.SkipWithError("a write failed");
+    if (loaded.messages() != int(state.iterations())) state.SkipWithError("a write failed");
 }
 BENCHMARK(WriteCycle)->Unit(benchmark::kMillisecond);
 
 void GatherValues(benchmark::State& state) {
     LoadedWindow loaded;
+    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        SaveData data = loaded.window->LoadedSaveData;
-        SaveOptions options = loaded.window->LoadedSaveOptions;
-        GatherSaveData(*loaded.window, data, options);
+        SaveData data = loaded.state().LoadedSaveData;
+        SaveOptions options = loaded.state().LoadedSaveOptions;
+        GatherSaveData(flow.controls, data, options);
         benchmark::DoNotOptimize(data);
     }
 }

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "GuiBenchmarkMain.h"
-#include "ui/FillSelectionBoxes.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -14,7 +13,8 @@ namespace {
 void BuildWindow(benchmark::State& state) {
     for (auto _ : state) {
         frmMain window;
-        benchmark::DoNotOptimize(window.stbForm);
+        frmMain* built = &window;
+        benchmark::DoNotOptimize(built);
     }
 }
 BENCHMARK(BuildWindow)->Unit(benchmark::kMillisecond);
@@ -22,8 +22,9 @@ BENCHMARK(BuildWindow)->Unit(benchmark::kMillisecond);
 void BuildWindowAndFillBoxes(benchmark::State& state) {
     for (auto _ : state) {
         frmMain window;
-        FillSelectionBoxes(window);
-        benchmark::DoNotOptimize(window.cmbItem[15]);
+        window.FillSelectionBoxes();
+        frmMain* filled = &window;
+        benchmark::DoNotOptimize(filled);
     }
 }
 BENCHMARK(BuildWindowAndFillBoxes)->Unit(benchmark::kMillisecond);
@@ -33,7 +34,7 @@ void FillBoxes(benchmark::State& state) {
         state.PauseTiming();
         auto window = std::make_unique<frmMain>();
         state.ResumeTiming();
-        FillSelectionBoxes(*window);
+        window->FillSelectionBoxes();
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();

@@ -2,15 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "app/Commands.h"
 #include "app/WindowPosition.h"
 #include "rules/EditMode.h"
-#include "rules/window/EditingRules.h"
-#include "savedata/window/LoadSaveFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/StartFolder.h"
 #include "settings/StoredNumber.h"
-#include "ui/FillSelectionBoxes.h"
 #include "ui/frmMain.h"
 
 namespace K = SettingsKeys;
@@ -34,39 +30,40 @@ void MoveToStoredPlace(frmMain& w, const QString& iniPath) {
 }  // namespace
 
 void StartMainWindow(frmMain& w, const QString& savePathArgument) {
-    ConnectEditingRules(w);
-    ConnectCommands(w);
-
-    w.WindowReady = false;
-    w.ModeText = QStringLiteral("0");
-    w.SavePath.clear();
+    w.BeginStartUp();
 
     const QString iniPath = w.GetIniFilePath();
     MoveToStoredPlace(w, iniPath);
 
-    w.SavePath = savePathArgument.isEmpty()
-                     ? w.GetIniData(iniPath, K::AppSetting, K::SaveFile, QString())
-                     : savePathArgument;
-    w.cmnDg.fileName = w.SavePath;
+    const QString savePath = savePathArgument.isEmpty()
+                                 ? w.GetIniData(iniPath, K::AppSetting, K::SaveFile, QString())
+                                 : savePathArgument;
+    w.SetSavePath(savePath);
 
     const QString storedMode = w.GetIniData(iniPath, K::AppSetting, K::Mode, QStringLiteral("0"));
-    w.ModeText = QString::number(StoredInt16(storedMode).value_or(0));
+    const QString modeText = QString::number(StoredInt16(storedMode).value_or(0));
 
-    FillSelectionBoxes(w);
+    w.FillSelectionBoxes();
 
-    ChooseEditMode(w, EditModeFromText(w.ModeText));
+    w.ChooseEditMode(EditModeFromText(modeText));
 
-    w.cmnDg.initialDirectory =
-        DialogStartFolder(w.SavePath, QCoreApplication::applicationDirPath());
+    w.SetDialogStartFolder(DialogStartFolder(savePath, QCoreApplication::applicationDirPath()));
 
-    LoadSaveFile(w);
-    w.WindowReady = true;
+    w.LoadSaveFile();
+    w.EndStartUp();
+
+    // From now on closing stores the settings; a window that never started leaves them alone,
+    // rather than replace the player's with its defaults.
+    QObject::connect(&w, &frmMain::QueryUnload, &w,
+                     [&w](const QString& modeText, const QString& savePath) {
+                         StoreSettingsAtClose(w, modeText, savePath);
+                     });
 }
 
-void StoreSettingsAtClose(frmMain& w) {
+void StoreSettingsAtClose(frmMain& w, const QString& modeText, const QString& savePath) {
     const QString iniPath = w.GetIniFilePath();
     w.SetIniData(iniPath, K::WindowPosition, K::Left, QString::number(PixelsToStoredTwips(w.x())));
     w.SetIniData(iniPath, K::WindowPosition, K::Top, QString::number(PixelsToStoredTwips(w.y())));
-    w.SetIniData(iniPath, K::AppSetting, K::Mode, w.ModeText);
-    w.SetIniData(iniPath, K::AppSetting, K::SaveFile, w.SavePath);
+    w.SetIniData(iniPath, K::AppSetting, K::Mode, modeText);
+    w.SetIniData(iniPath, K::AppSetting, K::SaveFile, savePath);
 }

@@ -5,7 +5,6 @@
 class frmMain;
 
 // The window's start-up (its Load), before it is first shown:
-//  0. The editing rules and the commands are connected to their controls.
 //  1. WindowReady = false, mode text "0", save path empty.
 //  2. The settings file's path (GetIniFilePath).
 //  3. The window moved to the stored Left and Top (twips; the current place by default, and
@@ -20,8 +19,10 @@ class frmMain;
 // 10. WindowReady = true.
 // Everything after step 4 goes as for a stored path: the dialog starts in its folder, a missing
 // file brings the window up without a file and without a message, and closing stores it.
+// Each step is one of the window's start-up operations; the window has connected its own events
+// when it was built. Then StoreSettingsAtClose is connected to the window's QueryUnload.
 void StartMainWindow(frmMain& window, const QString& savePathArgument = QString());
 
 // Closing (QueryUnload): stores WindowPosition/Left, WindowPosition/Top, AppSetting/mode and
 // AppSetting/SaveFile, in this order. A failed write is ignored; closing goes on.
-void StoreSettingsAtClose(frmMain& window);
+void StoreSettingsAtClose(frmMain& window, const QString& modeText, const QString& savePath);

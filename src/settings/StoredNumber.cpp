@@ -19,15 +19,6 @@ std::optional<Int> StoredWholeNumber(const QString& text) {
 
 }  // namespace
 
-double RoundHalfToEven(double value) {
-    // Written out rather than std::nearbyint, which follows the floating-point environment.
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 std::optional<qint32> StoredInt32(const QString& text) { return StoredWholeNumber<qint32>(text); }
 
 std::optional<qint16> StoredInt16(const QString& text) { return StoredWholeNumber<qint16>(text); }

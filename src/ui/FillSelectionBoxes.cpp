@@ -1,9 +1,9 @@
 #include "ui/FillSelectionBoxes.h"
 
 #include "codelists/CodeList.h"
-#include "ui/CodeCombo.h"
-#include "ui/SelectionBox.h"
-#include "ui/frmMain.h"
+#include "ui/controls/CodeCombo.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/MainWindowControls.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ const QList<CodeRow>& Days() {
 
 }  // namespace
 
-void FillDateLists(frmMain& w) {
+void FillDateLists(PlayerTab& w) {
     const std::array<SelectionBox*, 6> boxes = {w.cmbNow[0],   w.cmbNow[1],   w.cmbNow[2],
                                                 w.cmbBirth[0], w.cmbBirth[1], w.cmbBirth[2]};
     const std::array<const QList<CodeRow>*, 6> rows = {&NowYears(),   &Months(), &Days(),
@@ -61,28 +61,29 @@ void FillDateLists(frmMain& w) {
     w.cmbBirth[2]->SelectPosition(0);
 }
 
-void FillSelectionBoxes(frmMain& w) {
+void FillSelectionBoxes(MainWindowControls& controls) {
+    PlayerTab& w = controls.player;
     FillDateLists(w);
     FillCodeCombo(*w.cmbSyoku, JobList());
     FillCodeCombo(*w.cmbBlood, BloodTypeList());
     FillCodeCombo(*w.cmbCountry, CountryList());
-    for (SelectionBox* box : w.cmbSkill1) {
+    for (SelectionBox* box : controls.skills.cmbSkill1) {
         FillCodeCombo(*box, SkillLevelList());
     }
-    for (SelectionBox* box : w.cmbSkill2) {
+    for (SelectionBox* box : controls.skills.cmbSkill2) {
         FillCodeCombo(*box, SkillLevelList());
     }
     FillCodeCombo(*w.cmbWife, SpouseList());
-    for (ShipFrame& ship : w.Ships) {
+    for (ShipFrame& ship : controls.Ships) {
         FillCodeCombo(*ship.cmbHkb, CannonTypeList());
         FillCodeCombo(*ship.cmbSensyu, FigureheadList());
         FillMastCombo(*ship.cmbMst);
         FillCodeCombo(*ship.cmbShipkb, HullTypeList());
     }
-    for (SelectionBox* box : w.cmbBuka) {
+    for (SelectionBox* box : controls.other.cmbBuka) {
         FillCodeCombo(*box, PersonList());
     }
-    for (SelectionBox* box : w.cmbItem) {
+    for (SelectionBox* box : controls.other.cmbItem) {
         FillCodeCombo(*box, ItemList());
     }
 }

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/AppIcon.h"
-#include "ui/Twips.h"
-#include "ui/WindowFonts.h"
+#include "ui/controls/AppIcon.h"
+#include "ui/controls/Twips.h"
+#include "ui/controls/WindowFonts.h"
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(nullptr), owner_(owner) {
     // No Qt parent: a child window would be disabled together with its owner.

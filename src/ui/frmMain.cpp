@@ -4,30 +4,40 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/DroppedSaveFile.h"
-#include "app/StartUp.h"
+#include "rules/window/CalendarHandlers.h"
 #include "rules/window/EditModeCommands.h"
+#include "rules/window/ShipRules.h"
+#include "savedata/window/LoadSaveFile.h"
+#include "savedata/window/OpenSaveFile.h"
+#include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/UseChange.h"
+#include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniFilePath.h"
-#include "ui/AppIcon.h"
-#include "ui/SelectionBox.h"
-#include "ui/TabControl.h"
-#include "ui/WindowFonts.h"
+#include "ui/DroppedSaveFile.h"
+#include "ui/FillSelectionBoxes.h"
+#include "ui/controls/AppIcon.h"
+#include "ui/controls/MessageBoxPrompts.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/TabControl.h"
+#include "ui/controls/WindowFonts.h"
+#include "ui/controls/uctUDText.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMainLayout.h"
-#include "ui/uctUDText.h"
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), iniFilePath_(iniFilePath) {
+    if (!prompts_) {
+        ownPrompts_ = std::make_unique<MessageBoxPrompts>(this);
+        prompts_ = ownPrompts_.get();
+    }
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Navarune"));
     setWindowIcon(NavaruneIcon());
@@ -37,8 +47,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    BuildMainWindowLayout(*this);
-    BuildMainWindowMenus(*this);
+    BuildMainWindowLayout(*this, ui_);
+    BuildMainWindowMenus(*this, ui_.menus);
     const QSize client = centralWidget()->size();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 
@@ -56,51 +66,85 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() { delete about_; }
 
-// Where each event of the window goes. The hull, cannon, maximum and date events are raised as
-// the window's indexed signals above; the rules connect there (ConnectEditingRules, with the
-// menu items Normal and Chicken). cmdRead, cmdUpdate, menus.open and SaveFileDropped are routed
-// to the load, the write and the choice of a file by ConnectCommands; both run at the start of
-// start-up (StartMainWindow). Closing stores the settings in closeEvent.
+SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
+
+EditModeTargets frmMain::EditModeScope() { return {ui_.menus, ui_.player, ui_.Ships, state_}; }
+
+// Every event of the window and what it runs. Connections are direct: each handler runs to its
+// end inside the event that raised it, so the rules nest in the order the values are set.
 void frmMain::ConnectEvents() {
-    for (int i = 0; i < 8; ++i) {
-        const ShipFrame& ship = Ships[i];
-        connect(ship.cmbShipkb, &SelectionBox::Click, this, [this, i] { emit cmbShipkb_Click(i); });
-        connect(ship.cmbHkb, &SelectionBox::Click, this, [this, i] { emit cmbHkb_Click(i); });
+    for (ShipFrame& ship : ui_.Ships) {
+        ShipFrame* s = &ship;
+        connect(ship.cmbShipkb, &SelectionBox::Click, this, [this, s] {
+            ApplyHullRule(*s, CurrentEditMode(ui_.menus), state_.LoadingFlag == 1);
+        });
+        connect(ship.cmbHkb, &SelectionBox::Click, this, [s] { ApplyCannonTypeRule(*s); });
         connect(ship.uctSpeedMax, &uctUDText::Change, this,
-                [this, i] { emit uctSpeedMax_Change(i); });
-        connect(ship.uctDFMax, &uctUDText::Change, this, [this, i] { emit uctDFMax_Change(i); });
+                [s] { FollowMaximum(*s->uctSpeed, *s->uctSpeedMax); });
+        connect(ship.uctDFMax, &uctUDText::Change, this,
+                [s] { FollowMaximum(*s->uctDF, *s->uctDFMax); });
         connect(ship.uctHCntMax, &uctUDText::Change, this,
-                [this, i] { emit uctHCntMax_Change(i); });
+                [s] { FollowMaximum(*s->uctHCnt, *s->uctHCntMax); });
     }
     for (int i = 0; i < 3; ++i) {
-        connect(cmbNow[i], &SelectionBox::Click, this, [this, i] { emit cmbNow_Click(i); });
-        connect(cmbBirth[i], &SelectionBox::Click, this, [this, i] { emit cmbBirth_Click(i); });
+        connect(ui_.player.cmbNow[i], &SelectionBox::Click, this,
+                [this, i] { OnNowDateChanged(ui_.player, state_, i); });
+        connect(ui_.player.cmbBirth[i], &SelectionBox::Click, this,
+                [this, i] { OnBirthDateChanged(ui_.player, state_, i); });
         // toggled also fires when code sets a box, as the rule needs.
-        connect(chkSponsor[i], &QCheckBox::toggled, this, [this, i] { OnSponsorToggled(i); });
+        connect(ui_.skills.chkSponsor[i], &QCheckBox::toggled, this,
+                [this, i] { OnSponsorToggled(i); });
     }
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    const CommandButtons& commands = ui_.commands;
+    connect(commands.cmdRead, &QPushButton::clicked, this, [this] { LoadSaveFile(); });
+    connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
+        SaveFlowContext flow = SaveFlow();
+        WriteSaveFile(flow);
+    });
+    connect(commands.cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    const MainMenus& menus = ui_.menus;
+    connect(menus.open, &QAction::triggered, this, [this] {
+        SaveFlowContext flow = SaveFlow();
+        OpenSaveFile(flow);
+    });
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
+    connect(menus.Normal, &QAction::triggered, this, [this] {
+        EditModeTargets targets = EditModeScope();
+        ChooseNormal(targets);
+    });
+    connect(menus.Chicken, &QAction::triggered, this, [this] {
+        EditModeTargets targets = EditModeScope();
+        ChooseChicken(targets);
+    });
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
+
+    connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
+        SaveFlowContext flow = SaveFlow();
+        OpenChosenSaveFile(flow, path);
+    });
 }
 
 // At most one sponsor box is checked: checking one clears the other two (whose own events then
 // find their box clear and do nothing).
 void frmMain::OnSponsorToggled(int index) {
-    if (!chkSponsor[index]->isChecked()) {
+    const std::array<QCheckBox*, 3>& boxes = ui_.skills.chkSponsor;
+    if (!boxes[index]->isChecked()) {
         return;
     }
     for (int other = 0; other < 3; ++other) {
         if (other != index) {
-            chkSponsor[other]->setChecked(false);
+            boxes[other]->setChecked(false);
         }
     }
 }
 
 void frmMain::OnVersion() { about_ = frmAbout::Open(this); }
 
-void frmMain::ParamSafe() { ::ParamSafe(*this); }
+void frmMain::ParamSafe() { ::ParamSafe(ui_.player, ui_.Ships); }
 
-void frmMain::UseChange(bool flg) { ApplyUseChange(*this, flg); }
+void frmMain::UseChange(bool flg) { ApplyUseChange(ui_.commands, ui_.player, flg); }
 
 QString frmMain::GetIniFilePath() const {
     return iniFilePath_.isEmpty() ? ::GetIniFilePath() : iniFilePath_;
@@ -116,38 +160,32 @@ bool frmMain::SetIniData(const QString& strFileName, const QString& strSection,
     return ::SetIniData(strFileName, strSection, strKey, strValue);
 }
 
-void frmMain::ShowMessage(const QString& text) {
-    if (MessageHandler) {
-        MessageHandler(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
-    box.exec();
+void frmMain::BeginStartUp() {
+    state_.WindowReady = false;
+    state_.ModeText = QStringLiteral("0");
+    state_.SavePath.clear();
 }
 
-bool frmMain::AskYesNo(const QString& text) {
-    if (QuestionHandler) return QuestionHandler(text);
-    QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+void frmMain::SetSavePath(const QString& path) {
+    state_.SavePath = path;
+    cmnDg.fileName = path;
 }
 
-QString frmMain::ShowOpenFileDialog() {
-    QString chosen;
-    if (FileDialogHandler) {
-        chosen = FileDialogHandler(cmnDg);
-    } else {
-        QFileDialog dialog(this);
-        ApplyFileDialogSettings(dialog, cmnDg);
-        if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles().value(0);
-    }
-    cmnDg.fileName = chosen;
-    return chosen;
+void frmMain::FillSelectionBoxes() { ::FillSelectionBoxes(ui_); }
+
+void frmMain::ChooseEditMode(EditMode mode) {
+    EditModeTargets targets = EditModeScope();
+    ::ChooseEditMode(targets, mode);
 }
+
+void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
+
+void frmMain::LoadSaveFile() {
+    SaveFlowContext flow = SaveFlow();
+    ::LoadSaveFile(flow);
+}
+
+void frmMain::EndStartUp() { state_.WindowReady = true; }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }
 
@@ -187,10 +225,9 @@ bool frmMain::HandleFileDrag(QEvent* event) {
     return true;
 }
 
-// Closing is never refused: the settings are stored and the window goes. A window whose
-// start-up has not read the settings (one built by a test or a tool) leaves them alone, rather
-// than replace the player's with its defaults.
+// Closing is never refused: whoever keeps the settings (the start-up connects the settings
+// store) takes them from QueryUnload, and the window goes.
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (WindowReady) StoreSettingsAtClose(*this);
+    emit QueryUnload(state_.ModeText, state_.SavePath);
     event->accept();
 }

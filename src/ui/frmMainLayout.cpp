@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,14 +12,14 @@
 #include <variant>
 #include <vector>
 
-#include "ui/CaptionLabel.h"
-#include "ui/SelectionBox.h"
-#include "ui/TabControl.h"
-#include "ui/Twips.h"
-#include "ui/TypedLengthLimit.h"
-#include "ui/WindowFonts.h"
-#include "ui/frmMain.h"
-#include "ui/uctUDText.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/TabControl.h"
+#include "ui/controls/Twips.h"
+#include "ui/controls/TypedLengthLimit.h"
+#include "ui/controls/WindowFonts.h"
+#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ ControlRow Option(QRadioButton*& slot, const QString& name, const QString& capti
 }
 
 // Tab 0 "ﾌﾟﾚｲﾔｰ".
-std::vector<FrameRow> PlayerFrames(frmMain& w) {
+std::vector<FrameRow> PlayerFrames(PlayerTab& w) {
     std::vector<FrameRow> frames;
 
     frames.push_back({&w.Frame1,
@@ -252,7 +253,7 @@ void SkillGrid(std::vector<ControlRow>& rows, std::array<CaptionLabel*, N>& labe
 }
 
 // Tab 1 "スキル".
-std::vector<FrameRow> SkillFrames(frmMain& w) {
+std::vector<FrameRow> SkillFrames(SkillTab& w) {
     std::vector<FrameRow> frames;
     FrameRow skill1{&w.fmeSkill1,
                     QStringLiteral("fmeSkill1"),
@@ -308,7 +309,7 @@ std::vector<FrameRow> SkillFrames(frmMain& w) {
 }
 
 // Tab 2 "その他".
-std::vector<FrameRow> OtherFrames(frmMain& w) {
+std::vector<FrameRow> OtherFrames(OtherTab& w) {
     std::vector<FrameRow> frames;
     FrameRow buka{
         &w.frmBuka, QStringLiteral("frmBuka"), QStringLiteral("部下情報"), 2, 120, 360, 7695, 1692,
@@ -494,10 +495,11 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-void BuildMainWindowLayout(frmMain& w) {
-    auto* client = new QWidget(&w);
+void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
+    CommandButtons& w = controls.commands;
+    auto* client = new QWidget(&window);
     client->setFixedSize(TwipsSize(8304, 8244));
-    w.setCentralWidget(client);
+    window.setCentralWidget(client);
 
     w.stbForm = new TabControl(client);
     w.stbForm->setObjectName(QStringLiteral("stbForm"));
@@ -510,12 +512,12 @@ void BuildMainWindowLayout(frmMain& w) {
         w.stbForm->addTab(new QWidget, QString::fromUtf8(caption));
     }
 
-    std::vector<FrameRow> frames = PlayerFrames(w);
-    for (auto&& part : {SkillFrames(w), OtherFrames(w)}) {
+    std::vector<FrameRow> frames = PlayerFrames(controls.player);
+    for (auto&& part : {SkillFrames(controls.skills), OtherFrames(controls.other)}) {
         frames.insert(frames.end(), part.begin(), part.end());
     }
     for (int i = 0; i < 8; ++i) {
-        frames.push_back(ShipFrameRow(w.Ships[i], i));
+        frames.push_back(ShipFrameRow(controls.Ships[i], i));
     }
     for (const FrameRow& frame : frames) {
         CreateFrame(*w.stbForm, frame);
@@ -523,18 +525,19 @@ void BuildMainWindowLayout(frmMain& w) {
     w.stbForm->setCurrentIndex(0);
 
     // The constellation shows on the grey of an active window border.
-    w.lblConstellation->setAutoFillBackground(true);
-    QPalette palette = w.lblConstellation->palette();
+    CaptionLabel* constellation = controls.player.lblConstellation;
+    constellation->setAutoFillBackground(true);
+    QPalette palette = constellation->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Mid));
-    w.lblConstellation->setPalette(palette);
+    constellation->setPalette(palette);
 
     w.cmdUpdate = CommandButton(client, QStringLiteral("cmdUpdate"), QStringLiteral("書込"), 4440);
     w.cmdRead = CommandButton(client, QStringLiteral("cmdRead"), QStringLiteral("再読込"), 5640);
     w.cmdClose = CommandButton(client, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 6840);
 }
 
-void BuildMainWindowMenus(frmMain& w) {
-    QMenuBar* bar = w.menuBar();
+void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {
+    QMenuBar* bar = window.menuBar();
     const auto menu = [](QWidget* owner, const char* name, const char* caption) {
         auto* created = new QMenu(QString::fromUtf8(caption), owner);
         created->setObjectName(QString::fromLatin1(name));
@@ -546,7 +549,6 @@ void BuildMainWindowMenus(frmMain& w) {
         return action;
     };
 
-    MainMenus& m = w.menus;
     m.file = menu(bar, "file", "ファイル");
     bar->addMenu(m.file);
     m.open = item(m.file, "open", "開く");

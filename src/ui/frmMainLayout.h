@@ -1,10 +1,12 @@
 #pragma once
 
-class frmMain;
+class QMainWindow;
+struct MainMenus;
+struct MainWindowControls;
 
 // Creates every control of the main window from the layout tables (names, kinds, captions,
-// places in twips, initial limits) and stores each in its member of the window.
-void BuildMainWindowLayout(frmMain& window);
+// places in twips, initial limits) on window and stores each in its member of controls.
+void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls);
 
 // Creates the menu bar: ファイル (開く, 終了), 編集 > 設定 (Normal, Chicken), ヘルプ (バージョン).
-void BuildMainWindowMenus(frmMain& window);
+void BuildMainWindowMenus(QMainWindow& window, MainMenus& menus);

@@ -9,13 +9,13 @@
 #include <sys/stat.h>  // mkfifo
 #endif
 
-#include "EditorHarness.h"
-#include "RichSave.h"
+#include "support/WindowFixture.h"
+#include "support/RichSave.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/SaveLayout.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 
 namespace L = SaveLayout;
 
@@ -115,23 +115,23 @@ std::set<int> ShortLengths() {
     return lengths;
 }
 
-void VerifyWithoutFile(const EditorHarness& h) {
-    QVERIFY(!h.window->stbForm->isEnabled());
+void VerifyWithoutFile(const WindowFixture& h) {
+    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(!h.button("cmdRead")->isEnabled());
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
 }
 
 // The window still works: a valid save chosen with 開く loads and shows its values.
-void VerifyValidSaveLoads(EditorHarness& h) {
+void VerifyValidSaveLoads(WindowFixture& h) {
     h.messages.clear();
     const QString good = h.putSave(RichSaveImage(), "good.CDS");
     h.open(good);
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(h.window->SavePath, good);
-    QVERIFY(h.window->stbForm->isEnabled());
+    QCOMPARE(State(*h.window).SavePath, good);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(h.button("cmdUpdate")->isEnabled());
     QCOMPARE(h.text("txtFamily_Name")->text(), QStringLiteral("ダ・シルバ"));
-    QCOMPARE(h.window->LoadingFlag, 0);
+    QCOMPARE(State(*h.window).LoadingFlag, 0);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void VerifyValidSaveLoads(EditorHarness& h) {
 // One file cut shorter and shorter (so each length holds the start of a valid save), loaded by
 // 開く and by a drop in turn.
 void EditorBadFiles::everyShortLengthIsInvalid() {
-    EditorHarness h;
+    WindowFixture h;
     h.start();
     const QString save = h.putSave(SaveImageBuilder().image());
     const std::set<int> lengths = ShortLengths();
@@ -154,7 +154,7 @@ void EditorBadFiles::everyShortLengthIsInvalid() {
             h.open(save);
         byDrop = !byDrop;
         if (h.messages != QStringList{SaveMessages::InvalidSave} ||
-            h.window->stbForm->isEnabled() || h.button("cmdUpdate")->isEnabled())
+            h.find<TabControl>("stbForm")->isEnabled() || h.button("cmdUpdate")->isEnabled())
             QFAIL(
                 qPrintable(QStringLiteral("length %1: %2").arg(*length).arg(h.messages.join('|'))));
     }
@@ -200,12 +200,12 @@ void EditorBadFiles::badPath() {
     QFETCH(Flow, flow);
     QFETCH(QString, message);
     QFETCH(bool, selectionStep);
-    EditorHarness h;
+    WindowFixture h;
     QVERIFY(QDir(h.folder.path()).mkdir("saves"));
     const QString save = h.putSave(RichSaveImage(), "saves/SAVEDATA.CDS");
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     h.start();
-    QVERIFY(h.window->stbForm->isEnabled());
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
 
     switch (bad) {
         case Bad::Folder:
@@ -247,7 +247,7 @@ void EditorBadFiles::badPath() {
             QVERIFY(h.drop(save));
             break;
         case Flow::Reload:
-            EditorHarness::click(h.button("cmdRead"));
+            WindowFixture::click(h.button("cmdRead"));
             break;
     }
 
@@ -256,7 +256,7 @@ void EditorBadFiles::badPath() {
     QCOMPARE(h.dialogsShown, dialogsOfFlow + (selectionStep ? 1 : 0));
     // Without a usable name the save path is emptied; a file that was there but is no save
     // keeps it, to be tried again at the next start.
-    QCOMPARE(h.window->SavePath, selectionStep ? QString() : save);
+    QCOMPARE(State(*h.window).SavePath, selectionStep ? QString() : save);
     VerifyWithoutFile(h);
     VerifyValidSaveLoads(h);
 }
@@ -289,17 +289,17 @@ void EditorBadFiles::brokenNameGoesBackAsItWas() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, field);
     QFETCH(QString, caption);
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray image = SaveImageBuilder().fill(offset, 18, 0).bytes(offset, bytes).image();
     const QString save = h.putSave(image);
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     h.start();
     QCOMPARE(h.messages, QStringList());
-    QVERIFY(h.window->stbForm->isEnabled());
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
 
     // Left as the file holds it, the name goes back byte for byte with the other edits.
-    EditorHarness::type(h.spin("uctMoney(0)"), "4321");
-    EditorHarness::click(h.button("cmdUpdate"));
+    WindowFixture::type(h.spin("uctMoney(0)"), "4321");
+    WindowFixture::click(h.button("cmdUpdate"));
     QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
     QByteArray after = ReadFileBytes(save);
     QCOMPARE(after.mid(offset, bytes.size() + 1), bytes + '\0');
@@ -311,7 +311,7 @@ void EditorBadFiles::brokenNameGoesBackAsItWas() {
     if (shown.contains(QChar(0x1A)) || shown.contains(QChar(0xFFFD))) {
         h.messages.clear();
         name->setText(shown + u'X');
-        EditorHarness::click(h.button("cmdUpdate"));
+        WindowFixture::click(h.button("cmdUpdate"));
         QCOMPARE(h.messages.size(), 1);
         QVERIFY2(h.messages[0].startsWith(QStringLiteral("「%1」").arg(caption)),
                  qPrintable(h.messages[0]));
@@ -320,8 +320,8 @@ void EditorBadFiles::brokenNameGoesBackAsItWas() {
 
     // Typed anew, the name is written.
     h.messages.clear();
-    EditorHarness::type(name, QStringLiteral("Nuevo"));
-    EditorHarness::click(h.button("cmdUpdate"));
+    WindowFixture::type(name, QStringLiteral("Nuevo"));
+    WindowFixture::click(h.button("cmdUpdate"));
     QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
     after = ReadFileBytes(save);
     QCOMPARE(after.mid(offset, 6), QByteArray("Nuevo", 6));

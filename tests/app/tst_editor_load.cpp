@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "EditorHarness.h"
-#include "RichSave.h"
+#include "support/WindowFixture.h"
+#include "support/RichSave.h"
 #include "codelists/CodeList.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 
 // Loading a save file into the window: every field reaches its control, the rules the values
 // set off run, and the failure paths leave the window as a player expects.
@@ -33,7 +33,7 @@ private slots:
 
 private:
     // Starts the editor with settings naming save and mode.
-    static void StartWith(EditorHarness& h, const QString& save, const QString& mode = "0");
+    static void StartWith(WindowFixture& h, const QString& save, const QString& mode = "0");
 };
 
 namespace {
@@ -113,7 +113,7 @@ QList<ExpectedControl> ExpectedControls(const SaveData& d, const SaveOptions& o)
     return rows;
 }
 
-QVariant ShownValue(const EditorHarness& h, const ExpectedControl& row) {
+QVariant ShownValue(const WindowFixture& h, const ExpectedControl& row) {
     switch (row.kind) {
         case Shown::Number:
             if (const uctUDText* box = h.spin(row.name)) return box->value();
@@ -138,7 +138,7 @@ QVariant ShownValue(const EditorHarness& h, const ExpectedControl& row) {
     return QStringLiteral("(no control)");
 }
 
-void VerifyShows(const EditorHarness& h, const QByteArray& image) {
+void VerifyShows(const WindowFixture& h, const QByteArray& image) {
     const DecodedSave file = DecodeSaveImage(image);
     for (const ExpectedControl& row : ExpectedControls(file.data, file.options)) {
         const QVariant shown = ShownValue(h, row);
@@ -153,7 +153,7 @@ void VerifyShows(const EditorHarness& h, const QByteArray& image) {
 
 // The player's editable boxes take the window-background colour with a file, the button-face
 // colour without one; other boxes keep theirs.
-void VerifyColours(const EditorHarness& h, bool withFile) {
+void VerifyColours(const WindowFixture& h, bool withFile) {
     const QColor expected =
         QApplication::palette().color(withFile ? QPalette::Base : QPalette::Button);
     QCOMPARE(h.text("txtFirst_Name")->palette().color(QPalette::Base), expected);
@@ -163,15 +163,15 @@ void VerifyColours(const EditorHarness& h, bool withFile) {
              QApplication::palette().color(QPalette::Button));
 }
 
-void VerifyWithoutFile(const EditorHarness& h) {
-    QVERIFY(!h.window->stbForm->isEnabled());
+void VerifyWithoutFile(const WindowFixture& h) {
+    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(!h.button("cmdRead")->isEnabled());
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
     VerifyColours(h, false);
 }
 
-void VerifyWithFile(const EditorHarness& h) {
-    QVERIFY(h.window->stbForm->isEnabled());
+void VerifyWithFile(const WindowFixture& h) {
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(h.button("cmdRead")->isEnabled());
     QVERIFY(h.button("cmdUpdate")->isEnabled());
     VerifyColours(h, true);
@@ -188,7 +188,7 @@ QByteArray SaveWithCannons(int cannonType, int cannons, int cannonsMax) {
 
 }  // namespace
 
-void EditorLoad::StartWith(EditorHarness& h, const QString& save, const QString& mode) {
+void EditorLoad::StartWith(WindowFixture& h, const QString& save, const QString& mode) {
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
     h.start();
@@ -202,17 +202,17 @@ void EditorLoad::showsEveryField_data() {
 
 void EditorLoad::showsEveryField() {
     QFETCH(QString, mode);
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray image = RichSaveImage();
     const QString save = h.putSave(image);
     StartWith(h, save, mode);
 
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(h.dialogsShown, 0);
-    QCOMPARE(h.window->SavePath, save);
-    QCOMPARE(h.window->LoadingFlag, 0);
-    QVERIFY(h.window->WindowReady);
-    QCOMPARE(h.window->menus.Chicken->isChecked(), mode == "1");
+    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(State(*h.window).LoadingFlag, 0);
+    QVERIFY(State(*h.window).WindowReady);
+    QCOMPARE(h.find<QAction>("Chicken")->isChecked(), mode == "1");
     VerifyWithFile(h);
     VerifyShows(h, image);
     // The rich save's options differ from each other, so a swapped box shows.
@@ -223,7 +223,7 @@ void EditorLoad::showsEveryField() {
 }
 
 void EditorLoad::emptySlotShowsNoneWhateverItsSpareRecordHolds() {
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray image = RichSaveImage();
     const DecodedSave file = DecodeSaveImage(image);
     QVERIFY(!file.data.Ships[2].Occupied);
@@ -236,17 +236,17 @@ void EditorLoad::emptySlotShowsNoneWhateverItsSpareRecordHolds() {
 }
 
 void EditorLoad::cannonTypeRuleRunsOnLoad() {
-    EditorHarness h;
+    WindowFixture h;
     StartWith(h, h.putSave(SaveWithCannons(1, 3, 8)));
     QCOMPARE(h.spin("uctHCntMax(0)")->value(), 8.0);
     QCOMPARE(h.spin("uctHCnt(0)")->value(), 8.0);
 }
 
 void EditorLoad::reloadOfSameFileRunsCannonRuleAgain() {
-    EditorHarness h;
+    WindowFixture h;
     StartWith(h, h.putSave(SaveWithCannons(1, 3, 8)));
     // The user lowers the count; 再読込 selects the same cannon type again, and its rule runs.
-    EditorHarness::type(h.spin("uctHCnt(0)"), "2");
+    WindowFixture::type(h.spin("uctHCnt(0)"), "2");
     QCOMPARE(h.spin("uctHCnt(0)")->value(), 2.0);
     QTest::mouseClick(h.button("cmdRead"), Qt::LeftButton);
     QCOMPARE(h.spin("uctHCnt(0)")->value(), 8.0);
@@ -254,7 +254,7 @@ void EditorLoad::reloadOfSameFileRunsCannonRuleAgain() {
 }
 
 void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray rich = RichSaveImage();
     StartWith(h, h.putSave(rich));
     const QByteArray invalid =
@@ -272,8 +272,8 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
 
     QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
     VerifyWithoutFile(h);
-    QCOMPARE(h.window->SavePath, invalidPath);  // kept, so that the next start tries it again
-    QCOMPARE(h.window->LoadingFlag, 1);
+    QCOMPARE(State(*h.window).SavePath, invalidPath);  // kept, so that the next start tries it again
+    QCOMPARE(State(*h.window).LoadingFlag, 1);
     // The edition and sponsor boxes come from the invalid file, everything else stays.
     QVERIFY(h.find<QRadioButton>("optVersion(1)")->isChecked());
     QVERIFY(h.check("chkSponsor(2)")->isChecked());
@@ -283,21 +283,21 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
 }
 
 void EditorLoad::tooShortFileIsInvalid() {
-    EditorHarness h;
+    WindowFixture h;
     StartWith(h, h.putSave(SaveImageBuilder().resize(146898).image()));
     QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
     VerifyWithoutFile(h);
 }
 
 void EditorLoad::fileThatCannotBeReadIsReported() {
-    EditorHarness h;
+    WindowFixture h;
     // A device: something is there, but no file that can be read as a save.
     const QString device = QStringLiteral("/dev/null");
     if (!QFileInfo::exists(device)) QSKIP("no device file on this system");
     StartWith(h, device);
     QCOMPARE(h.messages, QStringList{SaveMessages::Unreadable});
     VerifyWithoutFile(h);
-    QCOMPARE(h.window->LoadingFlag, 1);
+    QCOMPARE(State(*h.window).LoadingFlag, 1);
 }
 
 void EditorLoad::vanishedFileOnReload_data() {
@@ -308,7 +308,7 @@ void EditorLoad::vanishedFileOnReload_data() {
 
 void EditorLoad::vanishedFileOnReload() {
     QFETCH(bool, chooseAnother);
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     StartWith(h, save);
     const QString other = h.putSave(SaveWithCannons(1, 5, 9), "other.CDS");
@@ -321,41 +321,41 @@ void EditorLoad::vanishedFileOnReload() {
     QCOMPARE(h.lastDialog.title, QStringLiteral("セーブファイル選択"));
     QCOMPARE(h.messages, QStringList());
     if (chooseAnother) {
-        QCOMPARE(h.window->SavePath, other);
+        QCOMPARE(State(*h.window).SavePath, other);
         VerifyWithFile(h);
         QCOMPARE(h.spin("uctHCnt(0)")->value(), 9.0);
-        QCOMPARE(h.window->LoadingFlag, 0);
+        QCOMPARE(State(*h.window).LoadingFlag, 0);
     } else {
-        QCOMPARE(h.window->SavePath, QString());
-        QCOMPARE(h.window->cmnDg.fileName, QString());
+        QCOMPARE(State(*h.window).SavePath, QString());
+        QCOMPARE(Dialog(*h.window).fileName, QString());
         VerifyWithoutFile(h);
-        QCOMPARE(h.window->LoadingFlag, 1);
+        QCOMPARE(State(*h.window).LoadingFlag, 1);
     }
 }
 
 void EditorLoad::openWithUnknownNameShowsDialogAgain() {
-    EditorHarness h;
+    WindowFixture h;
     h.start();
     const QString save = h.putSave(RichSaveImage());
     h.dialogAnswers = {h.path("gone.CDS"), save};
-    h.window->menus.open->trigger();
+    h.find<QAction>("open")->trigger();
     QCOMPARE(h.dialogsShown, 2);
-    QCOMPARE(h.window->SavePath, save);
+    QCOMPARE(State(*h.window).SavePath, save);
     VerifyWithFile(h);
 }
 
 void EditorLoad::cancelledOpenChangesNothing() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     StartWith(h, save);
-    h.window->menus.open->trigger();  // no answer queued: cancelled
+    h.find<QAction>("open")->trigger();  // no answer queued: cancelled
     QCOMPARE(h.dialogsShown, 1);
-    QCOMPARE(h.window->SavePath, save);
+    QCOMPARE(State(*h.window).SavePath, save);
     VerifyWithFile(h);
 }
 
 void EditorLoad::codesBeyondPersonAndItemListsGetOwnRow() {
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray image = SaveWith(SaveImageBuilder().image(), [](SaveData& d, SaveOptions&) {
         d.Subordinate[1] = 300;
         d.Item[2] = 5000;
@@ -386,7 +386,7 @@ void EditorLoad::codesBeyondPersonAndItemListsGetOwnRow() {
 }
 
 void EditorLoad::longNameIsShownWhole() {
-    EditorHarness h;
+    WindowFixture h;
     const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
     const QByteArray image = SaveWith(SaveImageBuilder().image(),
                                       [&](SaveData& d, SaveOptions&) { d.FirstName = eighteen; });

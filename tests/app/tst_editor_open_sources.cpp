@@ -4,13 +4,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EditorHarness.h"
-#include "RichSave.h"
+#include "support/WindowFixture.h"
+#include "support/RichSave.h"
 #include "app/CommandLine.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
 #include "settings/StartFolder.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 
 // The ways to a save file besides 開く: a file dropped onto the window, and a file named on the
 // command line.
@@ -37,7 +37,7 @@ QByteArray OtherSave() {
                     [](SaveData& d, SaveOptions&) { d.FirstName = QStringLiteral("Pedro"); });
 }
 
-void StartWithStored(EditorHarness& h, const QString& save, const QString& argument = {}) {
+void StartWithStored(WindowFixture& h, const QString& save, const QString& argument = {}) {
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     h.start(argument);
 }
@@ -53,7 +53,7 @@ void EditorOpenSources::droppedFileOpensAsChosen_data() {
 
 void EditorOpenSources::droppedFileOpensAsChosen() {
     QFETCH(QString, target);
-    EditorHarness h;
+    WindowFixture h;
     StartWithStored(h, h.putSave(RichSaveImage()));
     const QString other = h.putSave(OtherSave(), "other.CDS");
     QWidget* onto = target.isEmpty() ? static_cast<QWidget*>(h.window.get()) : h.text(target);
@@ -62,13 +62,13 @@ void EditorOpenSources::droppedFileOpensAsChosen() {
     QVERIFY(h.drop(other, onto));
 
     QCOMPARE(dropped.count(), 1);
-    QCOMPARE(h.window->SavePath, other);
-    QCOMPARE(h.window->cmnDg.fileName, other);
+    QCOMPARE(State(*h.window).SavePath, other);
+    QCOMPARE(Dialog(*h.window).fileName, other);
     QCOMPARE(h.text("txtFirst_Name")->text(), QStringLiteral("Pedro"));  // no path typed in
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
-    QVERIFY(h.window->stbForm->isEnabled());
-    QCOMPARE(h.window->LoadingFlag, 0);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
+    QCOMPARE(State(*h.window).LoadingFlag, 0);
 }
 
 void EditorOpenSources::dropsNotOfOneLocalFileAreRefused_data() {
@@ -81,7 +81,7 @@ void EditorOpenSources::dropsNotOfOneLocalFileAreRefused_data() {
 
 void EditorOpenSources::dropsNotOfOneLocalFileAreRefused() {
     QFETCH(QList<QUrl>, urls);
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     StartWithStored(h, save);
     const QString name = h.text("txtFirst_Name")->text();
@@ -91,7 +91,7 @@ void EditorOpenSources::dropsNotOfOneLocalFileAreRefused() {
     QVERIFY(!h.drop(urls, h.text("txtFirst_Name")));
 
     QCOMPARE(dropped.count(), 0);
-    QCOMPARE(h.window->SavePath, save);
+    QCOMPARE(State(*h.window).SavePath, save);
     QCOMPARE(h.text("txtFirst_Name")->text(), name);
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
@@ -106,7 +106,7 @@ void EditorOpenSources::droppedMissingFileGoesToSelection_data() {
 // As 開く with a name that names no file: the load's file-selection step shows the dialog.
 void EditorOpenSources::droppedMissingFileGoesToSelection() {
     QFETCH(bool, chooseAnother);
-    EditorHarness h;
+    WindowFixture h;
     StartWithStored(h, h.putSave(RichSaveImage()));
     const QString other = h.putSave(OtherSave(), "other.CDS");
     if (chooseAnother) h.dialogAnswers.append(other);
@@ -116,8 +116,8 @@ void EditorOpenSources::droppedMissingFileGoesToSelection() {
     QCOMPARE(h.dialogsShown, 1);
     QCOMPARE(h.lastDialog.fileName, h.path("gone.CDS"));
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(h.window->SavePath, chooseAnother ? other : QString());
-    QCOMPARE(h.window->stbForm->isEnabled(), chooseAnother);
+    QCOMPARE(State(*h.window).SavePath, chooseAnother ? other : QString());
+    QCOMPARE(h.find<TabControl>("stbForm")->isEnabled(), chooseAnother);
 }
 
 void EditorOpenSources::commandLine_data() {
@@ -164,7 +164,7 @@ void EditorOpenSources::startUpWithArgument_data() {
 void EditorOpenSources::startUpWithArgument() {
     QFETCH(QString, argument);
     QFETCH(bool, argumentExists);
-    EditorHarness h;
+    WindowFixture h;
     const QString stored = h.putSave(RichSaveImage());
     if (argumentExists) h.putSave(OtherSave(), argument);
     const QString given = argument.isEmpty() ? QString() : h.path(argument);
@@ -173,20 +173,20 @@ void EditorOpenSources::startUpWithArgument() {
 
     frmMain& w = *h.window;
     const QString opened = given.isEmpty() ? stored : given;
-    QCOMPARE(w.cmnDg.initialDirectory,
+    QCOMPARE(Dialog(w).initialDirectory,
              DialogStartFolder(opened, QCoreApplication::applicationDirPath()));
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
-    QVERIFY(w.WindowReady);
+    QVERIFY(State(w).WindowReady);
     const bool loaded = given.isEmpty() || argumentExists;
-    QCOMPARE(w.stbForm->isEnabled(), loaded);
-    QCOMPARE(w.SavePath, loaded ? opened : QString());
+    QCOMPARE(h.find<TabControl>("stbForm")->isEnabled(), loaded);
+    QCOMPARE(State(w).SavePath, loaded ? opened : QString());
     if (loaded) {
         QCOMPARE(h.text("txtFirst_Name")->text(),
                  given.isEmpty() ? QStringLiteral("ロドリゴ") : QStringLiteral("Pedro"));
     }
     h.close();
-    QCOMPARE(GetIniData(h.iniPath, "AppSetting", "SaveFile", "(missing)"), w.SavePath);
+    QCOMPARE(GetIniData(h.iniPath, "AppSetting", "SaveFile", "(missing)"), State(w).SavePath);
 }
 
 QTEST_MAIN(EditorOpenSources)

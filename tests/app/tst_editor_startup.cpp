@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "EditorHarness.h"
-#include "RichSave.h"
+#include "support/WindowFixture.h"
+#include "support/RichSave.h"
 #include "settings/IniFile.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 
 // The editor's life from start to close: what it reads from its settings file, the order in
 // which it sets itself up, and what it stores when it closes.
@@ -36,12 +36,12 @@ private slots:
 
 namespace {
 
-QString IniText(const EditorHarness& h) {
+QString IniText(const WindowFixture& h) {
     QFile file(h.iniPath);
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
-QString Stored(const EditorHarness& h, const char* section, const char* key) {
+QString Stored(const WindowFixture& h, const char* section, const char* key) {
     return GetIniData(h.iniPath, section, key, QStringLiteral("(missing)"));
 }
 
@@ -50,33 +50,33 @@ QPoint PrimaryTopLeft() { return QGuiApplication::primaryScreen()->geometry().to
 }  // namespace
 
 void EditorStartUp::firstRunWithoutSettings() {
-    EditorHarness h;
+    WindowFixture h;
     frmMain& w = h.start();
     QVERIFY(!QFile::exists(h.iniPath));
     QCOMPARE(w.pos(), PrimaryTopLeft());
-    QVERIFY(w.menus.Normal->isChecked());
-    QVERIFY(!w.menus.Chicken->isChecked());
-    QCOMPARE(w.ModeText, QStringLiteral("0"));
-    QCOMPARE(w.SavePath, QString());
+    QVERIFY(h.find<QAction>("Normal")->isChecked());
+    QVERIFY(!h.find<QAction>("Chicken")->isChecked());
+    QCOMPARE(State(w).ModeText, QStringLiteral("0"));
+    QCOMPARE(State(w).SavePath, QString());
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(h.dialogsShown, 0);
-    QVERIFY(!w.stbForm->isEnabled());
+    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(!h.button("cmdRead")->isEnabled());
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
-    QCOMPARE(w.cmnDg.initialDirectory, QCoreApplication::applicationDirPath());
-    QVERIFY(w.WindowReady);
+    QCOMPARE(Dialog(w).initialDirectory, QCoreApplication::applicationDirPath());
+    QVERIFY(State(w).WindowReady);
 
     // 開く with a valid save enables the window.
     const QString save = h.putSave(RichSaveImage());
     h.open(save);
-    QCOMPARE(w.SavePath, save);
-    QVERIFY(w.stbForm->isEnabled());
+    QCOMPARE(State(w).SavePath, save);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(h.button("cmdUpdate")->isEnabled());
     QCOMPARE(h.messages, QStringList());
 }
 
 void EditorStartUp::closingCreatesTheFourKeysInOrder() {
-    EditorHarness h;
+    WindowFixture h;
     h.start();
     h.close();
     const QString text = IniText(h);
@@ -105,11 +105,11 @@ void EditorStartUp::storedMode() {
     QFETCH(QString, stored);
     QFETCH(bool, chicken);
     QFETCH(QString, storedAtClose);
-    EditorHarness h;
+    WindowFixture h;
     if (!stored.isNull()) QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", stored));
-    frmMain& w = h.start();
-    QCOMPARE(w.menus.Chicken->isChecked(), chicken);
-    QCOMPARE(w.menus.Normal->isChecked(), !chicken);
+    h.start();
+    QCOMPARE(h.find<QAction>("Chicken")->isChecked(), chicken);
+    QCOMPARE(h.find<QAction>("Normal")->isChecked(), !chicken);
     QCOMPARE(h.spin("uctParam(0)")->Max(), chicken ? 255.0 : 100.0);
     h.close();
     QCOMPARE(Stored(h, "AppSetting", "mode"), storedAtClose);
@@ -134,7 +134,7 @@ void EditorStartUp::storedPosition() {
     QFETCH(QString, left);
     QFETCH(QString, top);
     QFETCH(QPoint, place);
-    EditorHarness h;
+    WindowFixture h;
     if (!left.isNull()) QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Left", left));
     if (!top.isNull()) QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Top", top));
     frmMain& w = h.start();
@@ -143,7 +143,7 @@ void EditorStartUp::storedPosition() {
 }
 
 void EditorStartUp::positionOffEveryScreenComesBack() {
-    EditorHarness h;
+    WindowFixture h;
     QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Left", "-3000000"));
     QVERIFY(SetIniData(h.iniPath, "WindowPosition", "Top", "4500000"));
     frmMain& w = h.start();
@@ -165,33 +165,33 @@ void EditorStartUp::dialogStartFolder_data() {
 void EditorStartUp::dialogStartFolder() {
     QFETCH(QString, savePath);
     QFETCH(QString, startFolder);
-    EditorHarness h;
+    WindowFixture h;
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", savePath));
     frmMain& w = h.start();
-    QCOMPARE(w.cmnDg.initialDirectory, startFolder);
+    QCOMPARE(Dialog(w).initialDirectory, startFolder);
     // The file is not there: the window comes up without one, and without a dialog.
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
     h.dialogAnswers.append(QString());
-    h.window->menus.open->trigger();
+    h.find<QAction>("open")->trigger();
     QCOMPARE(h.lastDialog.initialDirectory, startFolder);
 }
 
 void EditorStartUp::storedFileGoneStartsWithoutFile() {
-    EditorHarness h;
+    WindowFixture h;
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", h.path("SAVEDATA.CDS")));
     frmMain& w = h.start();
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(w.SavePath, QString());
-    QVERIFY(!w.stbForm->isEnabled());
-    QCOMPARE(w.LoadingFlag, 1);
+    QCOMPARE(State(w).SavePath, QString());
+    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
+    QCOMPARE(State(w).LoadingFlag, 1);
     h.close();
     QCOMPARE(Stored(h, "AppSetting", "SaveFile"), QString());
 }
 
 void EditorStartUp::longSavePathIsReadWhole() {
-    EditorHarness h;
+    WindowFixture h;
     // Deep enough that the path takes more than 255 bytes, with Japanese folder names.
     QString folder = h.folder.path();
     while (folder.toLocal8Bit().size() < 300) folder += QStringLiteral("/航海日誌フォルダ");
@@ -201,20 +201,20 @@ void EditorStartUp::longSavePathIsReadWhole() {
     QVERIFY(WriteFileBytes(save, RichSaveImage()));
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     frmMain& w = h.start();
-    QCOMPARE(w.SavePath, save);
-    QVERIFY(w.stbForm->isEnabled());
-    QCOMPARE(w.cmnDg.initialDirectory, folder);
+    QCOMPARE(State(w).SavePath, save);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
+    QCOMPARE(Dialog(w).initialDirectory, folder);
     h.close();
     QCOMPARE(Stored(h, "AppSetting", "SaveFile"), save);
 }
 
 void EditorStartUp::settingsStoredAtCloseAreReadAtNextStart() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     {
         frmMain& w = h.start();
         h.open(save);
-        w.menus.Chicken->trigger();
+        h.find<QAction>("Chicken")->trigger();
         w.move(PrimaryTopLeft() + QPoint(120, 80));
         h.close();
     }
@@ -226,14 +226,14 @@ void EditorStartUp::settingsStoredAtCloseAreReadAtNextStart() {
 
     frmMain& again = h.start();
     QCOMPARE(again.pos(), PrimaryTopLeft() + QPoint(120, 80));
-    QVERIFY(again.menus.Chicken->isChecked());
-    QCOMPARE(again.SavePath, save);
-    QVERIFY(again.stbForm->isEnabled());
+    QVERIFY(h.find<QAction>("Chicken")->isChecked());
+    QCOMPARE(State(again).SavePath, save);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(h.spin("uctMoney(0)")->value(), 765432.0);
 }
 
 void EditorStartUp::invalidFileIsTriedAgainAtNextStart() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(SaveImageBuilder().year(0).image());
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     h.start();
@@ -243,11 +243,11 @@ void EditorStartUp::invalidFileIsTriedAgainAtNextStart() {
 }
 
 void EditorStartUp::startUpLoadRunsBeforeWindowReady() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     frmMain& w = h.start();
-    QVERIFY(w.WindowReady);
+    QVERIFY(State(w).WindowReady);
     QCOMPARE(h.dialogsShown, 0);
     // At start-up the stored birth year stays listed up to 1650: the year lists are fitted only
     // once the window is ready.
@@ -256,10 +256,9 @@ void EditorStartUp::startUpLoadRunsBeforeWindowReady() {
 }
 
 void EditorStartUp::windowWithoutStartUpStoresNothing() {
-    EditorHarness h;
+    WindowFixture h;
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", "1"));
-    frmMain w;
-    w.SetIniFilePath(h.iniPath);
+    frmMain w(&h.prompts, h.iniPath);
     w.close();
     QCOMPARE(Stored(h, "AppSetting", "mode"), QStringLiteral("1"));
     QCOMPARE(Stored(h, "AppSetting", "SaveFile"), QStringLiteral("(missing)"));

@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "EditorHarness.h"
-#include "RichSave.h"
+#include "support/WindowFixture.h"
+#include "support/RichSave.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
 // edit mode's limits hold, and a write that cannot be done leaves the file alone and says why.
@@ -33,7 +33,7 @@ private slots:
     void changedByGame();
 
 private:
-    static void StartWith(EditorHarness& h, const QString& save, const QString& mode = "0");
+    static void StartWith(WindowFixture& h, const QString& save, const QString& mode = "0");
 };
 
 namespace {
@@ -54,18 +54,18 @@ constexpr int ShipRecordOffset(int record, int field) {
     return SaveImageBuilder::ShipTable + SaveImageBuilder::ShipRecordSize * record + field;
 }
 
-void Write(EditorHarness& h) { EditorHarness::click(h.button("cmdUpdate")); }
+void Write(WindowFixture& h) { WindowFixture::click(h.button("cmdUpdate")); }
 
 }  // namespace
 
-void EditorWrite::StartWith(EditorHarness& h, const QString& save, const QString& mode) {
+void EditorWrite::StartWith(WindowFixture& h, const QString& save, const QString& mode) {
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
     h.start();
 }
 
 void EditorWrite::editsThroughControlsWrittenByteForByte() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     StartWith(h, save);
     // The first write settles what the writer always stores (fleet marks and the like).
@@ -73,25 +73,25 @@ void EditorWrite::editsThroughControlsWrittenByteForByte() {
     QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
     const QByteArray before = ReadFileBytes(save);
 
-    EditorHarness::type(h.spin("uctMoney(0)"), "123456");
-    EditorHarness::type(h.spin("uctParam(2)"), "77");
-    EditorHarness::type(h.text("txtFirst_Name"), QStringLiteral("ペドロ"));
-    EditorHarness::type(h.text("txtShipName(1)"), QStringLiteral("Victoria"));
-    EditorHarness::type(h.spin("uctSailorCnt(1)"), "150");
+    WindowFixture::type(h.spin("uctMoney(0)"), "123456");
+    WindowFixture::type(h.spin("uctParam(2)"), "77");
+    WindowFixture::type(h.text("txtFirst_Name"), QStringLiteral("ペドロ"));
+    WindowFixture::type(h.text("txtShipName(1)"), QStringLiteral("Victoria"));
+    WindowFixture::type(h.spin("uctSailorCnt(1)"), "150");
     SelectionBox* job = h.box("cmbSyoku");
-    EditorHarness::pick(job, EditorHarness::positionOfCode(job, 11));
-    EditorHarness::pick(h.box("cmbItem(0)"), 0);  // "---： なし"
+    WindowFixture::pick(job, WindowFixture::positionOfCode(job, 11));
+    WindowFixture::pick(h.box("cmbItem(0)"), 0);  // "---： なし"
     SelectionBox* buka = h.box("cmbBuka(3)");
-    EditorHarness::pick(buka, EditorHarness::positionOfCode(buka, 99));
+    WindowFixture::pick(buka, WindowFixture::positionOfCode(buka, 99));
     SelectionBox* figurehead = h.box("cmbSensyu(0)");
-    EditorHarness::pick(figurehead, EditorHarness::positionOfCode(figurehead, 5));
+    WindowFixture::pick(figurehead, WindowFixture::positionOfCode(figurehead, 5));
     SelectionBox* day = h.box("cmbNow(2)");
-    EditorHarness::pick(day, day->findText("20"));
+    WindowFixture::pick(day, day->findText("20"));
     SelectionBox* skill = h.box("cmbSkill2(13)");
-    EditorHarness::pick(skill, 3);
-    EditorHarness::click(h.check("ckSakaba"));
-    EditorHarness::click(h.check("chkSponsor(2)"));
-    EditorHarness::click(h.find<QRadioButton>("optVersion(1)"));
+    WindowFixture::pick(skill, 3);
+    WindowFixture::click(h.check("ckSakaba"));
+    WindowFixture::click(h.check("chkSponsor(2)"));
+    WindowFixture::click(h.find<QRadioButton>("optVersion(1)"));
 
     Write(h);
     QCOMPARE(h.messages, (QStringList{SaveMessages::WriteDone, SaveMessages::WriteDone}));
@@ -139,7 +139,7 @@ void EditorWrite::editsThroughControlsWrittenByteForByte() {
 }
 
 void EditorWrite::writeWithoutEditsChangesNothingMore() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     StartWith(h, save);
     Write(h);
@@ -159,7 +159,7 @@ void EditorWrite::maxWeightAboveNormalLimit_data() {
 void EditorWrite::maxWeightAboveNormalLimit() {
     QFETCH(QString, mode);
     QFETCH(int, shownAndWritten);
-    EditorHarness h;
+    WindowFixture h;
     // Slot 0: record 0, hull 2, whose Normal limit of the maximum weight is 2750.
     const QString save = h.putSave(SaveImageBuilder().i32(ShipRecordOffset(0, 57), 3000).image());
     StartWith(h, save, mode);
@@ -170,7 +170,7 @@ void EditorWrite::maxWeightAboveNormalLimit() {
 }
 
 void EditorWrite::cannonTypeRuleValueIsWritten() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(SaveImageBuilder()
                                        .u8(ShipRecordOffset(0, 81), 1)  // cannon type 1
                                        .u8(ShipRecordOffset(0, 73), 3)  // 3 cannons
@@ -183,7 +183,7 @@ void EditorWrite::cannonTypeRuleValueIsWritten() {
 }
 
 void EditorWrite::codesBeyondListsWrittenAsRead() {
-    EditorHarness h;
+    WindowFixture h;
     const QString save =
         h.putSave(SaveImageBuilder().i16(167, 300 + 4096).i16(179, 5000).i16(181, 7).image());
     StartWith(h, save);
@@ -197,14 +197,14 @@ void EditorWrite::codesBeyondListsWrittenAsRead() {
 
     // Choosing a listed entry replaces the code; the extra row goes with the reload.
     SelectionBox* item = h.box("cmbItem(2)");
-    EditorHarness::pick(item, EditorHarness::positionOfCode(item, 12));
+    WindowFixture::pick(item, WindowFixture::positionOfCode(item, 12));
     Write(h);
     QCOMPARE(I16At(ReadFileBytes(save), 179), 12);
-    QCOMPARE(EditorHarness::positionOfCode(item, 5000), -1);
+    QCOMPARE(WindowFixture::positionOfCode(item, 5000), -1);
 }
 
 void EditorWrite::longNameWrittenWhole() {
-    EditorHarness h;
+    WindowFixture h;
     const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
     const QString save = h.putSave(SaveImageBuilder().text(95, eighteen).image());
     StartWith(h, save);
@@ -215,13 +215,13 @@ void EditorWrite::longNameWrittenWhole() {
 }
 
 void EditorWrite::namesTakeNineTypedCharacters() {
-    EditorHarness h;
+    WindowFixture h;
     const QString eighteen = QStringLiteral("ABCDEFGHIJKLMNOPQR");
     StartWith(h, h.putSave(SaveImageBuilder().text(95, eighteen).image()));
     QLineEdit* first = h.text("txtFirst_Name");
     QLineEdit* family = h.text("txtFamily_Name");
 
-    EditorHarness::type(family, QStringLiteral("アイウエオカキクケコサシ"));
+    WindowFixture::type(family, QStringLiteral("アイウエオカキクケコサシ"));
     QCOMPARE(family->text(), QStringLiteral("アイウエオカキクケ"));
 
     // A longer stored name takes no more letters, but can be shortened and changed in place.
@@ -238,20 +238,21 @@ void EditorWrite::namesTakeNineTypedCharacters() {
 }
 
 void EditorWrite::withoutFileAsksForOne() {
-    EditorHarness h;
+    WindowFixture h;
     frmMain& w = h.start();
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
-    WriteSaveFile(w);
+    SaveFlowContext flow = frmMainProbe::Flow(w);
+    WriteSaveFile(flow);
     QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
 }
 
 void EditorWrite::writeKeepsBackupOfFileAsItWas() {
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray image = RichSaveImage();
     const QString save = h.putSave(image);
     StartWith(h, save);
-    EditorHarness::type(h.spin("uctMoney(0)"), "5");
+    WindowFixture::type(h.spin("uctMoney(0)"), "5");
     Write(h);
     const QStringList backups = ListBackups(save);
     QCOMPARE(backups.size(), 1);
@@ -306,13 +307,13 @@ void EditorWrite::failedWrite_data() {
 void EditorWrite::failedWrite() {
     QFETCH(Spoil, spoil);
     QFETCH(QString, message);
-    EditorHarness h;
+    WindowFixture h;
     const QByteArray image = SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) {
         d.FirstName = QStringLiteral("ABCDEFGHIJKLMNOPQR");
     });
     const QString save = h.putSave(image);
     StartWith(h, save);
-    EditorHarness::type(h.spin("uctMoney(1)"), "111");
+    WindowFixture::type(h.spin("uctMoney(1)"), "111");
 
     QByteArray onDisk = image;
     switch (spoil) {
@@ -336,17 +337,17 @@ void EditorWrite::failedWrite() {
             QVERIFY(WriteFileBytes(save, onDisk));
             break;
         case Spoil::Unencodable:
-            EditorHarness::type(h.text("txtFamily_Name"), QStringLiteral("김"));
+            WindowFixture::type(h.text("txtFamily_Name"), QStringLiteral("김"));
             break;
         case Spoil::TooLong: {
             QLineEdit* first = h.text("txtFirst_Name");
             first->setSelection(0, 1);
-            EditorHarness::enter(first, QStringLiteral("Ａ"));  // two bytes for one
+            WindowFixture::enter(first, QStringLiteral("Ａ"));  // two bytes for one
             QCOMPARE(first->text().size(), 18);
             break;
         }
         case Spoil::ShipNameUnencodable:
-            EditorHarness::type(h.text("txtShipName(1)"), QStringLiteral("산타"));
+            WindowFixture::type(h.text("txtShipName(1)"), QStringLiteral("산타"));
             break;
     }
     const QDateTime modified = QFileInfo(save).lastModified();
@@ -413,10 +414,10 @@ void EditorWrite::changedByGame() {
     QFETCH(bool, overwrite);
     QFETCH(WhileAsked, whileAsked);
     QFETCH(QString, message);
-    EditorHarness h;
+    WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     StartWith(h, save);
-    EditorHarness::type(h.spin("uctMoney(1)"), "111");  // the user's edit
+    WindowFixture::type(h.spin("uctMoney(1)"), "111");  // the user's edit
 
     // The game saves: other money, a byte the window does not show, maybe another fleet.
     QByteArray byGame = SaveWith(ReadFileBytes(save), [game](SaveData& d, SaveOptions&) {

@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "codelists/CodeList.h"
-#include "ui/FillSelectionBoxes.h"
-#include "ui/SelectionBox.h"
+#include "ui/controls/SelectionBox.h"
 #include "ui/frmMain.h"
 
 Q_DECLARE_METATYPE(const CodeList*)
@@ -45,7 +44,7 @@ private slots:
             connect(box, &SelectionBox::Click, this,
                     [&clicked, box] { clicked << box->objectName(); });
         }
-        FillSelectionBoxes(window);
+        window.FillSelectionBoxes();
         const QStringList expected = ExpectedFillOrder();
         QCOMPARE(clicked, expected);
         QCOMPARE(boxes.size(), expected.size());
@@ -54,11 +53,12 @@ private slots:
     void dateBoxesAreAllFilledBeforeTheFirstSelection() {
         frmMain window;
         QList<int> birthDaysAtEachClick;
-        for (SelectionBox* box : window.cmbNow) {
+        for (int i = 0; i < 3; ++i) {
+            SelectionBox* box = window.findChild<SelectionBox*>(QStringLiteral("cmbNow(%1)").arg(i));
             connect(box, &SelectionBox::Click, this,
-                    [&] { birthDaysAtEachClick << window.cmbBirth[2]->EntryCount(); });
+                    [&] { birthDaysAtEachClick << window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(2)"))->EntryCount(); });
         }
-        FillDateLists(window);
+        window.FillSelectionBoxes();  // the date lists come first
         QCOMPARE(birthDaysAtEachClick, QList<int>({31, 31, 31}));
     }
 
@@ -116,7 +116,7 @@ private slots:
         QFETCH(int, code);
         if (!filled_) {
             filled_ = std::make_unique<frmMain>();
-            FillSelectionBoxes(*filled_);
+            filled_->FillSelectionBoxes();
         }
         SelectionBox* box = filled_->findChild<SelectionBox*>(name);
         QVERIFY(box);
@@ -147,7 +147,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(const CodeList*, list);
         frmMain window;
-        FillSelectionBoxes(window);
+        window.FillSelectionBoxes();
         const SelectionBox* box = window.findChild<SelectionBox*>(name);
         QVERIFY(box);
         const QList<CodeRow>& rows = CodeRows(*list);
@@ -160,14 +160,14 @@ private slots:
 
     void dateEntriesCarryTheirNumbers() {
         frmMain window;
-        FillDateLists(window);
-        const SelectionBox* years = window.cmbBirth[0];
+        window.FillSelectionBoxes();  // the date lists come first
+        const SelectionBox* years = window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(0)"));
         for (int k = 0; k < years->EntryCount(); ++k) {
             QCOMPARE(years->EntryText(k), QString::number(1400 + k));
             QCOMPARE(years->EntryData(k), 1400 + k);
         }
-        QCOMPARE(window.cmbNow[0]->EntryText(170), QStringLiteral("1650"));
-        QCOMPARE(window.cmbNow[2]->EntryData(30), 31);
+        QCOMPARE(window.findChild<SelectionBox*>(QStringLiteral("cmbNow(0)"))->EntryText(170), QStringLiteral("1650"));
+        QCOMPARE(window.findChild<SelectionBox*>(QStringLiteral("cmbNow(2)"))->EntryData(30), 31);
     }
 };
 

@@ -10,14 +10,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/Twips.h"
+#include "ui/controls/Twips.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 
 namespace {
 
 frmAbout* OpenDialog(frmMain& window) {
-    window.menus.version->trigger();
+    window.findChild<QAction*>(QStringLiteral("version"))->trigger();
     frmAbout* found = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* about = qobject_cast<frmAbout*>(top); about && about->isVisible()) {
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QVERIFY(!window_->isEnabled());
         QVERIFY(!window_->menuBar()->isEnabled());
-        QVERIFY(!window_->cmdClose->isEnabled());
+        QVERIFY(!window_->findChild<QPushButton*>(QStringLiteral("cmdClose"))->isEnabled());
         QVERIFY(about->isEnabled());
 
         if (how == "back") {
@@ -98,22 +98,22 @@ private slots:
     void mainWindowIgnoresClicksWhileOpen() {
         QPointer<frmAbout> about = OpenDialog(*window_);
         QVERIFY(about);
-        QSignalSpy closeClicks(window_->cmdClose, &QPushButton::clicked);
-        QTest::mouseClick(window_->cmdClose, Qt::LeftButton);
+        QSignalSpy closeClicks(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")), &QPushButton::clicked);
+        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
         QCOMPARE(closeClicks.count(), 0);
         QVERIFY(window_->isVisible());
 
         // The menu bar opens no menu while the dialog is open ...
         QMenuBar* bar = window_->menuBar();
-        const QPoint help = bar->actionGeometry(window_->menus.help->menuAction()).center();
+        const QPoint help = bar->actionGeometry(window_->findChild<QMenu*>(QStringLiteral("help"))->menuAction()).center();
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
 
         // ... and opens it again once the dialog is closed.
         about->close();
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
-        QTRY_VERIFY(QApplication::activePopupWidget() == window_->menus.help);
-        window_->menus.help->close();
+        QTRY_VERIFY(QApplication::activePopupWidget() == window_->findChild<QMenu*>(QStringLiteral("help")));
+        window_->findChild<QMenu*>(QStringLiteral("help"))->close();
     }
 
     void reopening() {

@@ -21,12 +21,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/CaptionLabel.h"
-#include "ui/FileDialogSettings.h"
-#include "ui/SelectionBox.h"
-#include "ui/TabControl.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/FileDialogSettings.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/TabControl.h"
+#include "support/WindowProbe.h"
+#include "ui/controls/MainWindowControls.h"
 #include "ui/frmMain.h"
-#include "ui/uctUDText.h"
+#include "ui/frmMainLayout.h"
+#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -321,8 +324,8 @@ private slots:
         const QPoint place(Px(expected.left), Px(expected.top));
         if (expected.kind == QLatin1String(kFrame)) {
             // Frames are placed relative to the whole tab control, on their tab's page.
-            QVERIFY(window_->stbForm->widget(expected.tab)->isAncestorOf(control));
-            QCOMPARE(control->mapTo(window_->stbForm, QPoint(0, 0)), place);
+            QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))->widget(expected.tab)->isAncestorOf(control));
+            QCOMPARE(control->mapTo(window_->findChild<QTabWidget*>(QStringLiteral("stbForm")), QPoint(0, 0)), place);
         } else if (expected.container.isEmpty()) {
             QCOMPARE(control->parentWidget(), window_->centralWidget());
             QCOMPARE(control->pos(), place);
@@ -408,7 +411,7 @@ private slots:
     void tabs() {
         const QStringList captions = {"ﾌﾟﾚｲﾔｰ",     "スキル",     "その他",    "船舶情報１",
                                       "船舶情報２", "船舶情報３", "船舶情報４"};
-        QTabWidget* tabs = window_->stbForm;
+        QTabWidget* tabs = window_->findChild<QTabWidget*>(QStringLiteral("stbForm"));
         QCOMPARE(tabs->count(), captions.size());
         for (int tab = 0; tab < tabs->count(); ++tab) {
             QCOMPARE(tabs->tabText(tab), captions[tab]);
@@ -436,11 +439,16 @@ private slots:
         QGroupBox* above = window_->findChild<QGroupBox*>(At("fmeShip1", upper));
         QGroupBox* below = window_->findChild<QGroupBox*>(At("fmeShip1", upper + 1));
         QVERIFY(above && below);
-        QVERIFY(window_->stbForm->widget(tab)->isAncestorOf(above));
-        QVERIFY(window_->stbForm->widget(tab)->isAncestorOf(below));
+        QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))->widget(tab)->isAncestorOf(above));
+        QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))->widget(tab)->isAncestorOf(below));
         QVERIFY(above->geometry().bottom() < below->geometry().top());
-        QCOMPARE(window_->Ships[upper].fmeShip1, above);
-        QCOMPARE(window_->Ships[upper + 1].cmbShipkb->parentWidget(), below);
+        // The frames' structs hold the controls the layout placed there.
+        QMainWindow host;
+        MainWindowControls controls;
+        BuildMainWindowLayout(host, controls);
+        QCOMPARE(controls.Ships[upper].fmeShip1, host.findChild<QGroupBox*>(At("fmeShip1", upper)));
+        QCOMPARE(controls.Ships[upper + 1].cmbShipkb->parentWidget(),
+                 host.findChild<QGroupBox*>(At("fmeShip1", upper + 1)));
     }
 
     void menus() {
@@ -466,7 +474,9 @@ private slots:
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
         QCOMPARE(items("help"), QStringList({"version=バージョン"}));
 
-        const MainMenus& m = window_->menus;
+        QMainWindow host;
+        MainMenus m;
+        BuildMainWindowMenus(host, m);
         QCOMPARE(m.open->objectName(), QStringLiteral("open"));
         QCOMPARE(m.close->objectName(), QStringLiteral("close"));
         QCOMPARE(m.version->objectName(), QStringLiteral("version"));
@@ -477,28 +487,30 @@ private slots:
     }
 
     void initialState() {
-        QCOMPARE(window_->lblAge->text(), QStringLiteral("0"));
-        QCOMPARE(window_->lblConstellation->text(), QStringLiteral("ＸＸ座"));
-        QCOMPARE(window_->lblAge->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        QVERIFY(!window_->WindowReady);
-        QCOMPARE(window_->LoadingFlag, 0);
-        QCOMPARE(window_->ModeText, QStringLiteral("0"));
-        QVERIFY(window_->SavePath.isEmpty());
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblAge"))->text(), QStringLiteral("0"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblConstellation"))->text(), QStringLiteral("ＸＸ座"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblAge"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QVERIFY(!State(*window_).WindowReady);
+        QCOMPARE(State(*window_).LoadingFlag, 0);
+        QCOMPARE(State(*window_).ModeText, QStringLiteral("0"));
+        QVERIFY(State(*window_).SavePath.isEmpty());
     }
 
     void rightAlignedAgeKeepsItsRightEdge() {
         frmMain window;
-        const int right = window.lblAge->geometry().right();
-        window.lblAge->setText(QStringLiteral("-170"));
-        QCOMPARE(window.lblAge->geometry().right(), right);
-        QCOMPARE(window.lblAge->size(), window.lblAge->sizeHint());
-        window.lblRange[0]->setText(QStringLiteral("( 0-99999 )"));
-        QCOMPARE(window.lblRange[0]->pos(), QPoint(Px(1800), Px(720)));
-        QCOMPARE(window.lblRange[0]->size(), window.lblRange[0]->sizeHint());
+        CaptionLabel* age = window.findChild<CaptionLabel*>(QStringLiteral("lblAge"));
+        CaptionLabel* range = window.findChild<CaptionLabel*>(QStringLiteral("lblRange(0)"));
+        const int right = age->geometry().right();
+        age->setText(QStringLiteral("-170"));
+        QCOMPARE(age->geometry().right(), right);
+        QCOMPARE(age->size(), age->sizeHint());
+        range->setText(QStringLiteral("( 0-99999 )"));
+        QCOMPARE(range->pos(), QPoint(Px(1800), Px(720)));
+        QCOMPARE(range->size(), range->sizeHint());
     }
 
     void fileDialogSettings() {
-        const FileDialogSettings& settings = window_->cmnDg;
+        const FileDialogSettings& settings = Dialog(*window_);
         QCOMPARE(settings.title, QStringLiteral("セーブファイル選択"));
         QCOMPARE(settings.filter, QStringLiteral("セーブファイル (SAVEDATA.CDS)"));
         QCOMPARE(settings.defaultSuffix, QStringLiteral("CDS"));

@@ -3,14 +3,19 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 #include "ui/frmMain.h"
 
 namespace {
 
+QCheckBox* Sponsor(const frmMain& window, int k) {
+    return window.findChild<QCheckBox*>(QStringLiteral("chkSponsor(%1)").arg(k));
+}
+
 QString States(const frmMain& window) {
     QString states;
-    for (const QCheckBox* box : window.chkSponsor) {
+    for (int k = 0; k < 3; ++k) {
+        const QCheckBox* box = Sponsor(window, k);
         states += box->isChecked() ? u'x' : u'-';
     }
     return states;
@@ -18,7 +23,7 @@ QString States(const frmMain& window) {
 
 void SetStates(frmMain& window, const QString& states) {
     for (int k = 0; k < 3; ++k) {
-        window.chkSponsor[k]->setChecked(states[k] == u'x');
+        Sponsor(window, k)->setChecked(states[k] == u'x');
     }
 }
 
@@ -50,10 +55,10 @@ private slots:
         frmMain window;
         SetStates(window, before);
         QCOMPARE(States(window), before);
-        QCheckBox* target = window.chkSponsor[box];
+        QCheckBox* target = Sponsor(window, box);
         if (byClick) {
             window.show();
-            window.stbForm->setCurrentIndex(1);
+            window.findChild<TabControl*>(QStringLiteral("stbForm"))->setCurrentIndex(1);
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
         } else {

@@ -9,8 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/FillSelectionBoxes.h"
-#include "ui/TabControl.h"
+#include "ui/controls/TabControl.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 
@@ -41,10 +40,10 @@ private slots:
     void eachTab() {
         QFETCH(int, tab);
         frmMain window;
-        FillSelectionBoxes(window);
+        window.FillSelectionBoxes();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.stbForm->setCurrentIndex(tab);
+        window.findChild<TabControl*>(QStringLiteral("stbForm"))->setCurrentIndex(tab);
         const QPixmap picture = window.grab();
         QCOMPARE(picture.size() / picture.devicePixelRatio(), window.size());
         Save(picture, QStringLiteral("frmMain-tab%1.png").arg(tab));
@@ -54,7 +53,7 @@ private slots:
         frmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.menus.version->trigger();
+        window.findChild<QAction*>(QStringLiteral("version"))->trigger();
         QPointer<frmAbout> about;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* found = qobject_cast<frmAbout*>(top); found && found->isVisible()) {

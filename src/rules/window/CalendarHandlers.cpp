@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "rules/Calendar.h"
-#include "ui/CaptionLabel.h"
-#include "ui/SelectionBox.h"
-#include "ui/frmMain.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/SelectionBox.h"
+#include "rules/window/EditingState.h"
+#include "ui/controls/MainWindowControls.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::optional<int> EntryNumber(const SelectionBox& box, int position) {
     return ok ? std::optional<int>(number) : std::nullopt;
 }
 
-bool AllDatesSelected(const frmMain& w) {
+bool AllDatesSelected(const PlayerTab& w) {
     for (const SelectionBox* box :
          {w.cmbNow[0], w.cmbNow[1], w.cmbNow[2], w.cmbBirth[0], w.cmbBirth[1], w.cmbBirth[2]}) {
         if (box->SelectedPosition() < 0) return false;
@@ -39,7 +40,7 @@ bool AllDatesSelected(const frmMain& w) {
     return true;
 }
 
-void ShowAgeWhenComplete(frmMain& w) {
+void ShowAgeWhenComplete(PlayerTab& w) {
     if (AllDatesSelected(w)) w.lblAge->setText(QString::number(GetAge(w)));
 }
 
@@ -74,14 +75,14 @@ void FitDayList(SelectionBox& days, int year, int month) {
     if (shownDay >= monthDays) days.SelectPosition(days.EntryCount() - 1);
 }
 
-int GetAge(const frmMain& w) {
+int GetAge(const PlayerTab& w) {
     return GetAge(ShownNumberOrZero(*w.cmbNow[kYear]), ShownNumberOrZero(*w.cmbNow[kMonth]),
                   ShownNumberOrZero(*w.cmbNow[kDay]), ShownNumberOrZero(*w.cmbBirth[kYear]),
                   ShownNumberOrZero(*w.cmbBirth[kMonth]), ShownNumberOrZero(*w.cmbBirth[kDay]));
 }
 
-void OnNowDateChanged(frmMain& w, int index) {
-    if (!w.WindowReady) return;
+void OnNowDateChanged(PlayerTab& w, const EditingState& state, int index) {
+    if (!state.WindowReady) return;
     const std::optional<int> nowYear = ShownNumber(*w.cmbNow[kYear]);
     // Without a shown year there is nothing to fit to; an empty list would lose every birth year.
     if (index == kYear && nowYear) FitBirthYears(*w.cmbBirth[kYear], *nowYear);
@@ -91,8 +92,8 @@ void OnNowDateChanged(frmMain& w, int index) {
     ShowAgeWhenComplete(w);
 }
 
-void OnBirthDateChanged(frmMain& w, int index) {
-    if (w.WindowReady && index == kMonth) {
+void OnBirthDateChanged(PlayerTab& w, const EditingState& state, int index) {
+    if (state.WindowReady && index == kMonth) {
         FitDayList(*w.cmbBirth[kDay], ShownNumberOrZero(*w.cmbBirth[kYear]),
                    ShownNumberOrZero(*w.cmbBirth[kMonth]));
     }

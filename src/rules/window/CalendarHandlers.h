@@ -1,7 +1,8 @@
 #pragma once
 
 class SelectionBox;
-class frmMain;
+struct EditingState;
+struct PlayerTab;
 
 // The handlers of the six date boxes: the current date cmbNow(0..2) and the birth date
 // cmbBirth(0..2) (year, month, day), which keep the birth-year and day lists in step with the
@@ -13,11 +14,11 @@ class frmMain;
 
 // Selection event of cmbNow(index). Does nothing while WindowReady is false. The year fits the
 // birth years to it, the month fits the current day list; then the age.
-void OnNowDateChanged(frmMain& window, int index);
+void OnNowDateChanged(PlayerTab& player, const EditingState& state, int index);
 
 // Selection event of cmbBirth(index). With WindowReady, the month fits the birth day list; the
 // month and day show the constellation and every index the age, also before WindowReady.
-void OnBirthDateChanged(frmMain& window, int index);
+void OnBirthDateChanged(PlayerTab& player, const EditingState& state, int index);
 
 // Makes the birth years run up to nowYear - 18: drops the years above it from the end, appends
 // the missing ones (item datum 0). A dropped selection moves to the new last year.
@@ -30,4 +31,4 @@ void FitDayList(SelectionBox& days, int year, int month);
 // The age from the numbers the six boxes show, computed as they stand (an impossible date such
 // as 29 February of a common year counts by its numbers). The caller checks that every box has
 // a selection.
-int GetAge(const frmMain& window);
+int GetAge(const PlayerTab& player);

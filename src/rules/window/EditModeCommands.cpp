@@ -3,10 +3,11 @@
 #include <QAction>
 #include <vector>
 
+#include "rules/window/EditingState.h"
 #include "rules/window/ShipRules.h"
-#include "ui/CaptionLabel.h"
-#include "ui/frmMain.h"
-#include "ui/uctUDText.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kAbilityRangeFirst = 0;
 constexpr int kMoneyRange = 7;
 constexpr int kSavingsRange = 8;
 
-void ApplyPlayerLimits(frmMain& w, const EditModeLimits& limits) {
+void ApplyPlayerLimits(PlayerTab& w, const EditModeLimits& limits) {
     for (int i = 0; i < 5; ++i) {
         w.uctParam[i]->setMax(limits.AbilityMax);
         w.lblRange[kAbilityRangeFirst + i]->setText(limits.AbilityRangeCaption);
@@ -27,10 +28,11 @@ void ApplyPlayerLimits(frmMain& w, const EditModeLimits& limits) {
 }
 
 // The hull rule over every ship, also those without a hull, keeping the ships' values.
-void ReapplyHullRules(frmMain& w) {
-    w.LoadingFlag = 1;
-    for (int i = 0; i < static_cast<int>(w.Ships.size()); ++i) ApplyHullRule(w, i);
-    w.LoadingFlag = 0;
+void ReapplyHullRules(EditModeTargets& w) {
+    w.state.LoadingFlag = 1;
+    for (ShipFrame& ship : w.Ships)
+        ApplyHullRule(ship, CurrentEditMode(w.menus), w.state.LoadingFlag == 1);
+    w.state.LoadingFlag = 0;
 }
 
 void Clamp(uctUDText& box) {
@@ -45,28 +47,28 @@ void Clamp(uctUDText& box) {
 
 }  // namespace
 
-EditMode CurrentEditMode(const frmMain& w) {
-    return w.menus.Normal->isChecked() ? EditMode::Normal : EditMode::Chicken;
+EditMode CurrentEditMode(const MainMenus& w) {
+    return w.Normal->isChecked() ? EditMode::Normal : EditMode::Chicken;
 }
 
-void ChooseChicken(frmMain& w) {
+void ChooseChicken(EditModeTargets& w) {
     w.menus.Chicken->setChecked(true);
     w.menus.Normal->setChecked(false);
-    w.ModeText = EditModeText(EditMode::Chicken);
-    ApplyPlayerLimits(w, ChickenModeLimits);
+    w.state.ModeText = EditModeText(EditMode::Chicken);
+    ApplyPlayerLimits(w.player, ChickenModeLimits);
     ReapplyHullRules(w);
 }
 
-void ChooseNormal(frmMain& w) {
+void ChooseNormal(EditModeTargets& w) {
     w.menus.Chicken->setChecked(false);
     w.menus.Normal->setChecked(true);
-    w.ModeText = EditModeText(EditMode::Normal);
-    ApplyPlayerLimits(w, NormalModeLimits);
+    w.state.ModeText = EditModeText(EditMode::Normal);
+    ApplyPlayerLimits(w.player, NormalModeLimits);
     ReapplyHullRules(w);
-    ParamSafe(w);
+    ParamSafe(w.player, w.Ships);
 }
 
-void ChooseEditMode(frmMain& w, EditMode mode) {
+void ChooseEditMode(EditModeTargets& w, EditMode mode) {
     if (mode == EditMode::Chicken) {
         ChooseChicken(w);
     } else {
@@ -74,11 +76,11 @@ void ChooseEditMode(frmMain& w, EditMode mode) {
     }
 }
 
-void ParamSafe(frmMain& w) {
+void ParamSafe(PlayerTab& w, ShipFrames& Ships) {
     std::vector<uctUDText*> boxes(w.uctParam.begin(), w.uctParam.end());
     boxes.insert(boxes.end(), {w.uctMeisei, w.uctAkumei, w.uctStamina});
     boxes.insert(boxes.end(), w.uctMoney.begin(), w.uctMoney.end());
-    for (const ShipFrame& ship : w.Ships) {
+    for (const ShipFrame& ship : Ships) {
         boxes.insert(boxes.end(), {ship.uctSailorCnt, ship.uctSpeed, ship.uctSpeedMax, ship.uctDF,
                                    ship.uctDFMax, ship.uctHCnt, ship.uctHCntMax});
     }

@@ -6,16 +6,15 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Rounding.h"
 #include "codelists/CodeList.h"
 #include "rules/HullTable.h"
-#include "rules/window/EditModeCommands.h"
-#include "ui/CaptionLabel.h"
-#include "ui/CodeCombo.h"
-#include "ui/SelectionBox.h"
-#include "ui/ShipFrame.h"
-#include "ui/SystemColours.h"
-#include "ui/frmMain.h"
-#include "ui/uctUDText.h"
+#include "ui/controls/CaptionLabel.h"
+#include "ui/controls/CodeCombo.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/ShipFrame.h"
+#include "ui/controls/SystemColours.h"
+#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -104,17 +103,10 @@ void ApplyModeLimits(ShipFrame& ship, EditMode mode, int hullCode) {
 }  // namespace
 
 int WholeNumber(double value) {
-    // nearbyint rounds in the default mode, to nearest with halves to even.
-    const double rounded = std::nearbyint(value);
+    const double rounded = RoundHalfToEven(value);
     if (!(rounded >= std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     if (rounded > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     return static_cast<int>(rounded);
-}
-
-void ApplyHullRule(frmMain& window, int i) {
-    if (i < 0 || i >= static_cast<int>(window.Ships.size())) return;
-    ApplyHullRule(window.Ships[static_cast<std::size_t>(i)], CurrentEditMode(window),
-                  window.LoadingFlag == 1);
 }
 
 void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues) {

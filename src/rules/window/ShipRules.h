@@ -2,7 +2,6 @@
 
 #include "rules/EditMode.h"
 
-class frmMain;
 class uctUDText;
 struct ShipFrame;
 
@@ -11,11 +10,8 @@ struct ShipFrame;
 // maximum-follow rule) run to completion before the rule goes on; none of them re-enters the
 // hull rule.
 
-// The hull rule of ship i, with the window's edit mode (the checked state of menu Normal) and
-// LoadingFlag. Runs on every selection of cmbShipkb(i).
-void ApplyHullRule(frmMain& window, int i);
-
-// The hull rule on one frame. keepValues (LoadingFlag 1) applies the hull's limits, captions
+// The hull rule on one frame, run on every selection of its cmbShipkb with the window's edit
+// mode (the checked state of menu Normal) and LoadingFlag. keepValues (LoadingFlag 1) applies the hull's limits, captions
 // and enabled states but gives the ship none of the hull's standard values; in Normal the
 // maximum weight and capacity are set to the hull's limits all the same.
 void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues);

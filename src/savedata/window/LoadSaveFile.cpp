@@ -4,16 +4,22 @@
 
 #include "savedata/SaveFile.h"
 #include "savedata/window/SaveBinding.h"
+#include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/SaveMessages.h"
-#include "ui/TabControl.h"
-#include "ui/frmMain.h"
+#include "savedata/window/UseChange.h"
+#include "ui/controls/FileDialogSettings.h"
+#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/Prompts.h"
+#include "ui/controls/TabControl.h"
 
 namespace {
 
-void ShowWithoutFile(frmMain& w) {
-    w.stbForm->setEnabled(false);
-    w.UseChange(false);
+void ShowWithFile(SaveFlowContext& w, bool withFile) {
+    w.controls.commands.stbForm->setEnabled(withFile);
+    ApplyUseChange(w.controls.commands, w.controls.player, withFile);
 }
+
+void ShowWithoutFile(SaveFlowContext& w) { ShowWithFile(w, false); }
 
 }  // namespace
 
@@ -22,46 +28,44 @@ bool SaveFileExists(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
-bool RunFileSelectionStep(frmMain& w) {
-    if (w.WindowReady) w.ShowOpenFileDialog();
+bool RunFileSelectionStep(SaveFlowContext& w) {
+    if (w.state.WindowReady) w.cmnDg.fileName = w.prompts.ChooseOpenFile(w.cmnDg);
     const QString name = w.cmnDg.fileName;
     if (name.isEmpty() || !SaveFileExists(name)) {
-        w.SavePath.clear();
+        w.state.SavePath.clear();
         w.cmnDg.fileName.clear();
         ShowWithoutFile(w);
         return false;
     }
-    w.SavePath = name;
-    w.stbForm->setEnabled(true);
-    w.UseChange(true);
+    w.state.SavePath = name;
+    ShowWithFile(w, true);
     return true;
 }
 
-void LoadSaveFile(frmMain& w) {
-    w.LoadingFlag = 1;
-    if (w.SavePath.isEmpty() || !SaveFileExists(w.SavePath)) {
+void LoadSaveFile(SaveFlowContext& w) {
+    w.state.LoadingFlag = 1;
+    if (w.state.SavePath.isEmpty() || !SaveFileExists(w.state.SavePath)) {
         if (!RunFileSelectionStep(w)) return;
     }
 
-    const ReadResult read = ReadSaveData(w.SavePath);
+    const ReadResult read = ReadSaveData(w.state.SavePath);
     if (IsUnreadableFile(read.status)) {
         // Nothing was decoded, so nothing of it is shown.
-        w.ShowMessage(SaveMessages::Unreadable);
+        w.prompts.ShowMessage(SaveMessages::Unreadable);
         ShowWithoutFile(w);
         return;
     }
-    ShowEditionAndSponsor(w, read.options);
+    ShowEditionAndSponsor(w.controls, read.options);
     if (!read.ok()) {
-        if (!w.SavePath.isEmpty()) w.ShowMessage(SaveMessages::InvalidSave);
+        if (!w.state.SavePath.isEmpty()) w.prompts.ShowMessage(SaveMessages::InvalidSave);
         ShowWithoutFile(w);
         return;
     }
 
-    w.stbForm->setEnabled(true);
-    w.UseChange(true);
-    w.LoadedSaveData = read.data;
-    w.LoadedSaveOptions = read.options;
-    w.LoadedSaveImage = read.image;
-    ShowSaveValues(w, read.data, read.options);
-    w.LoadingFlag = 0;
+    ShowWithFile(w, true);
+    w.state.LoadedSaveData = read.data;
+    w.state.LoadedSaveOptions = read.options;
+    w.state.LoadedSaveImage = read.image;
+    ShowSaveValues(w.controls, read.data, read.options);
+    w.state.LoadingFlag = 0;
 }

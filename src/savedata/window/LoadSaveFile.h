@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class frmMain;
+struct SaveFlowContext;
 
 // Brings the save file named by the window's save path onto the window:
 //  1. LoadingFlag = 1.
@@ -16,13 +16,13 @@ class frmMain;
 //  7. LoadingFlag = 0.
 // The failure paths leave LoadingFlag at 1. A file that cannot be read at all is reported with
 // its own message and leaves the window without a file too.
-void LoadSaveFile(frmMain& window);
+void LoadSaveFile(SaveFlowContext& window);
 
 // The file-selection step: while the window is ready, the open-file dialog first; then the
 // dialog's file name decides. Returns whether it names an existing file, which becomes the save
 // path (stbForm enabled, UseChange(true)); otherwise the save path and the dialog's file name
 // are emptied, stbForm disabled and UseChange(false).
-bool RunFileSelectionStep(frmMain& window);
+bool RunFileSelectionStep(SaveFlowContext& window);
 
 // Whether a save file may be at path: something that exists there and is not a folder.
 bool SaveFileExists(const QString& path);

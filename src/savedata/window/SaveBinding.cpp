@@ -8,12 +8,13 @@
 #include <optional>
 #include <type_traits>
 
+#include "base/Rounding.h"
 #include "codelists/CodeList.h"
 #include "savedata/window/StoredCodeEntry.h"
-#include "ui/CodeCombo.h"
-#include "ui/SelectionBox.h"
-#include "ui/frmMain.h"
-#include "ui/uctUDText.h"
+#include "ui/controls/CodeCombo.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ std::optional<T> Fitting(double number) {
     return static_cast<T>(number);
 }
 
-// The value a spin box gives: the nearest whole number, an exact half to the even one (the
-// default rounding mode of nearbyint).
-double SpinNumber(const uctUDText& box) { return std::nearbyint(box.value()); }
+// The value a spin box gives: the nearest whole number, an exact half to the even one.
+double SpinNumber(const uctUDText& box) { return RoundHalfToEven(box.value()); }
 
 template <typename Accessor>
 FieldBinding Spin(uctUDText* box, Accessor field) {
@@ -100,7 +100,7 @@ FieldBinding Check(QCheckBox* box, Accessor option) {
             [box, option](SaveData&, SaveOptions& o) { option(o) = box->isChecked(); }};
 }
 
-FieldBinding EditionBinding(frmMain& w) {
+FieldBinding EditionBinding(const PlayerTab& w) {
     QRadioButton* initialLot = w.optVersion[0];
     QRadioButton* patchBudget = w.optVersion[1];
     return {initialLot->objectName(),
@@ -119,7 +119,7 @@ FieldBinding EditionBinding(frmMain& w) {
 constexpr SponsorTreatment SponsorOfBox[3] = {
     SponsorTreatment::NotAcquainted, SponsorTreatment::Acquainted, SponsorTreatment::MaxIntimacy};
 
-FieldBinding SponsorBinding(frmMain& w) {
+FieldBinding SponsorBinding(const SkillTab& w) {
     const std::array<QCheckBox*, 3> boxes = w.chkSponsor;
     return {boxes[0]->objectName(),
             [boxes](const SaveData&, const SaveOptions& o) {
@@ -182,11 +182,14 @@ void AddShipBindings(std::vector<FieldBinding>& rows, const ShipFrame& s, int j)
 
 }  // namespace
 
-std::vector<FieldBinding> EditionAndSponsorBindings(frmMain& w) {
-    return {EditionBinding(w), SponsorBinding(w)};
+std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& controls) {
+    return {EditionBinding(controls.player), SponsorBinding(controls.skills)};
 }
 
-std::vector<FieldBinding> ValueBindings(frmMain& w) {
+std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
+    const PlayerTab& w = controls.player;
+    const SkillTab& skills = controls.skills;
+    const OtherTab& other = controls.other;
     std::vector<FieldBinding> rows;
     rows.reserve(200);
     rows.push_back(Date(
@@ -229,11 +232,11 @@ std::vector<FieldBinding> ValueBindings(frmMain& w) {
 
     for (int i = 0; i < SkillCount; ++i) {
         rows.push_back(Code(
-            w.cmbSkill1[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Skill[i]; }));
+            skills.cmbSkill1[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Skill[i]; }));
     }
     for (int i = 0; i < LanguageCount; ++i) {
         rows.push_back(Code(
-            w.cmbSkill2[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Language[i]; }));
+            skills.cmbSkill2[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Language[i]; }));
     }
 
     rows.push_back(Code(
@@ -246,39 +249,39 @@ std::vector<FieldBinding> ValueBindings(frmMain& w) {
 
     for (int i = 0; i < SubordinateCount; ++i) {
         rows.push_back(Code(
-            w.cmbBuka[i], PersonList(), [i](auto& d) -> auto& { return d.Subordinate[i]; }));
+            other.cmbBuka[i], PersonList(), [i](auto& d) -> auto& { return d.Subordinate[i]; }));
     }
     for (int i = 0; i < ItemCount; ++i) {
         rows.push_back(Code(
-            w.cmbItem[i], ItemList(), [i](auto& d) -> auto& { return d.Item[i]; }));
+            other.cmbItem[i], ItemList(), [i](auto& d) -> auto& { return d.Item[i]; }));
     }
 
-    for (int j = 0; j < ShipSlotCount; ++j) AddShipBindings(rows, w.Ships[j], j);
+    for (int j = 0; j < ShipSlotCount; ++j) AddShipBindings(rows, controls.Ships[j], j);
 
     rows.push_back(Check(
-        w.ckSlave[0], [](auto& o) -> auto& { return o.SlaveHint; }));
+        other.ckSlave[0], [](auto& o) -> auto& { return o.SlaveHint; }));
     rows.push_back(Check(
-        w.ckSlave[1], [](auto& o) -> auto& { return o.SlaveDiscovered; }));
+        other.ckSlave[1], [](auto& o) -> auto& { return o.SlaveDiscovered; }));
     rows.push_back(Check(
-        w.ckSlave[2], [](auto& o) -> auto& { return o.SlaveReported; }));
+        other.ckSlave[2], [](auto& o) -> auto& { return o.SlaveReported; }));
     rows.push_back(Check(
-        w.ckSakaba, [](auto& o) -> auto& { return o.TavernFix; }));
+        other.ckSakaba, [](auto& o) -> auto& { return o.TavernFix; }));
 
     rows.push_back(Spin(
         w.uctKaoCG, [](auto& d) -> auto& { return d.FaceGraphic; }));
     return rows;
 }
 
-void ShowEditionAndSponsor(frmMain& w, const SaveOptions& options) {
+void ShowEditionAndSponsor(const MainWindowControls& w, const SaveOptions& options) {
     const SaveData unused;
     for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.show(unused, options);
 }
 
-void ShowSaveValues(frmMain& w, const SaveData& data, const SaveOptions& options) {
+void ShowSaveValues(const MainWindowControls& w, const SaveData& data, const SaveOptions& options) {
     for (const FieldBinding& row : ValueBindings(w)) row.show(data, options);
 }
 
-void GatherSaveData(frmMain& w, SaveData& data, SaveOptions& options) {
+void GatherSaveData(const MainWindowControls& w, SaveData& data, SaveOptions& options) {
     for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.gather(data, options);
     for (const FieldBinding& row : ValueBindings(w)) row.gather(data, options);
 }

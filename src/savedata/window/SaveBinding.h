@@ -6,7 +6,7 @@
 
 #include "savedata/SaveData.h"
 
-class frmMain;
+struct MainWindowControls;
 
 // The binding between the fields of SaveData/SaveOptions and the window's controls, used both
 // ways: the load shows each field in its control (in), the write gathers it back (out).
@@ -25,17 +25,17 @@ struct FieldBinding {
 
 // The options shown before the validity test: optVersion from Edition, then chkSponsor from
 // SponsorTreatment (all three cleared, then the named one checked).
-std::vector<FieldBinding> EditionAndSponsorBindings(frmMain& window);
+std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& controls);
 
 // Every other field, in the order the load shows them: current and birth date, abilities and
 // the player's numbers, job, blood type, nationality, money, skills and languages, spouse,
 // names, subordinates and items, the eight ships (name, hull, the nine numbers, cannon type,
 // figurehead, mast), the slave and tavern options, the face graphic.
-std::vector<FieldBinding> ValueBindings(frmMain& window);
+std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls);
 
-void ShowEditionAndSponsor(frmMain& window, const SaveOptions& options);
-void ShowSaveValues(frmMain& window, const SaveData& data, const SaveOptions& options);
+void ShowEditionAndSponsor(const MainWindowControls& controls, const SaveOptions& options);
+void ShowSaveValues(const MainWindowControls& controls, const SaveData& data, const SaveOptions& options);
 
 // Reads every bound control into data and options; the fields without a control keep what the
 // caller put there (the last load's record indexes, flagship, kept bytes and so on).
-void GatherSaveData(frmMain& window, SaveData& data, SaveOptions& options);
+void GatherSaveData(const MainWindowControls& controls, SaveData& data, SaveOptions& options);

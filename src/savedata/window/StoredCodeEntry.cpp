@@ -1,7 +1,7 @@
 #include "savedata/window/StoredCodeEntry.h"
 
-#include "ui/CodeCombo.h"
-#include "ui/SelectionBox.h"
+#include "ui/controls/CodeCombo.h"
+#include "ui/controls/SelectionBox.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "ui/SelectionBox.h"
-#include "ui/SystemColours.h"
-#include "ui/frmMain.h"
-#include "ui/uctUDText.h"
+#include "ui/controls/SelectionBox.h"
+#include "ui/controls/SystemColours.h"
+#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ void SetBackground(uctUDText* control, const QColor& color) { control->setBackCo
 
 }  // namespace
 
-void ApplyUseChange(frmMain& w, bool flg) {
+void ApplyUseChange(CommandButtons& commands, PlayerTab& w, bool flg) {
     const QColor color = flg ? WindowBackgroundColour() : ButtonFaceColour();
-    w.cmdUpdate->setEnabled(flg);
-    w.cmdRead->setEnabled(flg);
+    commands.cmdUpdate->setEnabled(flg);
+    commands.cmdRead->setEnabled(flg);
 
     for (SelectionBox* box : w.cmbNow) SetBackground(box, color);
     SetBackground(w.txtFirst_Name, color);

@@ -4,7 +4,10 @@
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveBinding.h"
 #include "savedata/window/SaveMessages.h"
-#include "ui/frmMain.h"
+#include "savedata/window/SaveFlowContext.h"
+#include "rules/window/EditModeCommands.h"
+#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/Prompts.h"
 
 namespace {
 
@@ -27,37 +30,37 @@ bool SameFleet(const SaveData& loaded, const SaveData& current) {
 // values are gathered onto the file as it is now, so that the fields the window does not show
 // keep what the game stored; the fleet must be the one the values were read from. Returns the
 // message of a refusal or failure, empty when written.
-QString OverwriteChangedFile(frmMain& w) {
-    const ReadResult current = ReadSaveData(w.SavePath);
+QString OverwriteChangedFile(SaveFlowContext& w) {
+    const ReadResult current = ReadSaveData(w.state.SavePath);
     if (!current.ok()) return WriteFailureMessage(SaveResult(current.status, current.detail));
-    if (!SameFleet(w.LoadedSaveData, current.data)) return FleetChangedMessage();
+    if (!SameFleet(w.state.LoadedSaveData, current.data)) return FleetChangedMessage();
     SaveData data = current.data;
     SaveOptions options = current.options;
-    GatherSaveData(w, data, options);
+    GatherSaveData(w.controls, data, options);
     // Should the game save once more meanwhile, the write is refused as before.
-    return WriteFailureMessage(WriteSaveDataIfUnchanged(w.SavePath, data, options, current.image));
+    return WriteFailureMessage(WriteSaveDataIfUnchanged(w.state.SavePath, data, options, current.image));
 }
 
 }  // namespace
 
-void WriteSaveFile(frmMain& w) {
-    if (w.SavePath.isEmpty()) {
-        w.ShowMessage(SaveMessages::ChooseFile);
+void WriteSaveFile(SaveFlowContext& w) {
+    if (w.state.SavePath.isEmpty()) {
+        w.prompts.ShowMessage(SaveMessages::ChooseFile);
         return;
     }
-    w.ParamSafe();
+    ParamSafe(w.controls.player, w.controls.Ships);
 
-    SaveData data = w.LoadedSaveData;
-    SaveOptions options = w.LoadedSaveOptions;
-    GatherSaveData(w, data, options);
+    SaveData data = w.state.LoadedSaveData;
+    SaveOptions options = w.state.LoadedSaveOptions;
+    GatherSaveData(w.controls, data, options);
 
     // The values were read from LoadedSaveImage: when the game has saved into the file since,
     // the user decides whether the window's values win or the file is read again.
     QString failure;
     const SaveResult result =
-        WriteSaveDataIfUnchanged(w.SavePath, data, options, w.LoadedSaveImage);
+        WriteSaveDataIfUnchanged(w.state.SavePath, data, options, w.state.LoadedSaveImage);
     if (result.status == SaveStatus::ChangedOnDisk) {
-        if (!w.AskYesNo(SaveMessages::ChangedOnDiskQuestion)) {
+        if (!w.prompts.AskYesNo(SaveMessages::ChangedOnDiskQuestion)) {
             LoadSaveFile(w);
             return;
         }
@@ -66,9 +69,9 @@ void WriteSaveFile(frmMain& w) {
         failure = WriteFailureMessage(result);
     }
     if (!failure.isEmpty()) {
-        w.ShowMessage(failure);
+        w.prompts.ShowMessage(failure);
         return;
     }
     LoadSaveFile(w);
-    w.ShowMessage(SaveMessages::WriteDone);
+    w.prompts.ShowMessage(SaveMessages::WriteDone);
 }

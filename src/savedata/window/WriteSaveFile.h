@@ -1,6 +1,6 @@
 #pragma once
 
-class frmMain;
+struct SaveFlowContext;
 
 // Stores the window's values into the save file last loaded (書込):
 //  1. No save path: "ファイルを選択して下さい。", nothing written.
@@ -20,4 +20,4 @@ class frmMain;
 //  6. "書込完了!!".
 // A write that is refused or fails leaves the file as it was: its own message is shown instead
 // of "書込完了!!", and the window keeps the user's values (there is nothing new to read back).
-void WriteSaveFile(frmMain& window);
+void WriteSaveFile(SaveFlowContext& window);

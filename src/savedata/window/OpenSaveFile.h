@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct SaveFlowContext;
+
+// The menu command 開く: the open-file dialog; when it gives a file name, OpenChosenSaveFile
+// with it. Cancelling changes nothing.
+void OpenSaveFile(SaveFlowContext& window);
+
+// What 開く does with a chosen name, also for a file dropped onto the window: the name becomes
+// the dialog's file name and the save path, and the file is loaded (a name that names no file
+// leads the load to its file-selection step, which shows the dialog once more).
+void OpenChosenSaveFile(SaveFlowContext& window, const QString& name);

@@ -1,0 +1,14 @@
+#include "support/RecordingPrompts.h"
+
+void RecordingPrompts::ShowMessage(const QString& text) { messages.append(text); }
+
+Prompts::Answer RecordingPrompts::Ask(const Question& question) {
+    questions.append(question.text);
+    return onQuestion && onQuestion() ? Answer::Yes : question.escapeAnswer;
+}
+
+QString RecordingPrompts::ChooseOpenFile(const FileDialogSettings& settings) {
+    ++dialogsShown;
+    lastDialog = settings;
+    return dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
+}
