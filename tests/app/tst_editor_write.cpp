@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
