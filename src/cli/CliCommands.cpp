@@ -110,7 +110,9 @@ struct CliCommand {
 
 const QList<CliCommand>& Commands() {
     static const QList<CliCommand> commands{
-        {"dump", "FILE", "print the save as {\"SaveData\": ..., \"SaveOptions\": ...}",
+        {"dump",
+         "FILE",
+         "print the save as {\"SaveData\": ..., \"SaveOptions\": ...}",
          "Prints the save file as one JSON object, {\"SaveData\": ..., \"SaveOptions\": ...}.",
          {{"FILE", "the save file", "FILE"}},
          [](const QStringList& arguments, QTextStream&, QTextStream& out, QTextStream& err) {
@@ -118,7 +120,8 @@ const QList<CliCommand>& Commands() {
                  return UsageError(err, QStringLiteral("dump takes one FILE"));
              return DumpCommand(arguments[0], out, err);
          }},
-        {"write", "FILE [JSONFILE|-]",
+        {"write",
+         "FILE [JSONFILE|-]",
          "store the fields given in a JSON object of the same shape\n"
          "(standard input when no JSONFILE or -); fields left out keep\n"
          "their values; the bytes it replaces are kept in\n"
@@ -135,7 +138,9 @@ const QList<CliCommand>& Commands() {
                      err, QStringLiteral("write takes FILE and an optional JSONFILE or -"));
              return WriteCommand(arguments[0], arguments.value(1), in, err);
          }},
-        {"lists", "[NAME...]", "print the code lists",
+        {"lists",
+         "[NAME...]",
+         "print the code lists",
          "Prints the code lists (all of them, or the ones named) as JSON, each as\n"
          "[code, \"text\"] rows.",
          {{"NAME", "a code list, such as JobList", "[NAME...]"}},
@@ -154,12 +159,11 @@ QString CommandList() {
     QString text = QStringLiteral("Commands:\n");
     for (const CliCommand& command : Commands()) {
         const QString head = QStringLiteral("%1 %2").arg(QLatin1StringView(command.name),
-                                                        QLatin1StringView(command.synopsis));
+                                                         QLatin1StringView(command.synopsis));
         const QStringList lines = QString::fromUtf8(command.summary).split(u'\n');
         text += QStringLiteral("  ") + head.leftJustified(width) + QStringLiteral("  ") +
                 lines.first() + u'\n';
-        for (const QString& line : lines.mid(1))
-            text += QString(width + 4, u' ') + line + u'\n';
+        for (const QString& line : lines.mid(1)) text += QString(width + 4, u' ') + line + u'\n';
     }
     return text + QStringLiteral("\n\"navarune-cli COMMAND --help\" shows a command's help.");
 }
@@ -187,8 +191,8 @@ int RunCommand(const CliCommand& command, const QStringList& rest, QTextStream& 
         return CliOk;
     }
     if (!parsed) {
-        return UsageError(err, QStringLiteral("%1: %2").arg(QLatin1StringView(command.name),
-                                                           parser.errorText()));
+        return UsageError(
+            err, QStringLiteral("%1: %2").arg(QLatin1StringView(command.name), parser.errorText()));
     }
     return command.run(parser.positionalArguments(), in, out, err);
 }

@@ -142,7 +142,8 @@ void EditorOpenSources::commandLine_data() {
     QTest::newRow("--help after an unknown option")
         << QStringList{"--bogus", "--help"} << int(O::ShowHelp) << QString();
     QTest::newRow("--version") << QStringList{"--version"} << int(O::ShowVersion) << QString();
-    QTest::newRow("-v with a file") << QStringList{"a.CDS", "-v"} << int(O::ShowVersion) << QString();
+    QTest::newRow("-v with a file")
+        << QStringList{"a.CDS", "-v"} << int(O::ShowVersion) << QString();
     QTest::newRow("toolkit option and a file")
         << QStringList{"-platform", "offscreen", "a.CDS"} << int(O::Run) << here + "/a.CDS";
     QTest::newRow("toolkit option with =")
@@ -163,7 +164,8 @@ void EditorOpenSources::commandLine() {
     if (parsed.outcome == EditorCommandLine::Outcome::ShowHelp)
         QVERIFY(parsed.text.contains(QStringLiteral("SAVEFILE")));
     if (parsed.outcome == EditorCommandLine::Outcome::ShowVersion)
-        QCOMPARE(parsed.text, QStringLiteral("navarune %1\n").arg(QLatin1StringView(NavaruneVersion)));
+        QCOMPARE(parsed.text,
+                 QStringLiteral("navarune %1\n").arg(QLatin1StringView(NavaruneVersion)));
     if (parsed.outcome == EditorCommandLine::Outcome::Error) QVERIFY(!parsed.text.isEmpty());
 }
 

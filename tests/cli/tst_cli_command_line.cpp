@@ -24,8 +24,8 @@ CliRun Run(const QStringList& arguments, const QString& input = {}) {
     QTextStream out(&run.out);
     QTextStream err(&run.err);
     // Started by a path, as from the build folder; the help names the program all the same.
-    run.status = RunCli(QStringList{QStringLiteral("build/src/cli/navarune-cli")} + arguments, in,
-                        out, err);
+    run.status =
+        RunCli(QStringList{QStringLiteral("build/src/cli/navarune-cli")} + arguments, in, out, err);
     out.flush();
     err.flush();
     return run;
@@ -64,7 +64,8 @@ void TestCliCommandLine::programHelp() {
     const CliRun run = Run(arguments);
     QCOMPARE(run.status, CliOk);
     QCOMPARE(run.err, QString());
-    QCOMPARE(FirstLine(run.out), QStringLiteral("Usage: navarune-cli [options] COMMAND [ARGUMENT...]"));
+    QCOMPARE(FirstLine(run.out),
+             QStringLiteral("Usage: navarune-cli [options] COMMAND [ARGUMENT...]"));
     for (const char* line : {"  dump FILE ", "  write FILE [JSONFILE|-] ", "  lists [NAME...] ",
                              "  -v, --version ", "  -h, --help "})
         QVERIFY2(run.out.contains(QLatin1StringView(line)), line);
@@ -82,7 +83,8 @@ void TestCliCommandLine::version() {
     const CliRun run = Run(arguments);
     QCOMPARE(run.status, CliOk);
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QStringLiteral("navarune-cli %1\n").arg(QLatin1StringView(NAVARUNE_PROJECT_VERSION)));
+    QCOMPARE(run.out,
+             QStringLiteral("navarune-cli %1\n").arg(QLatin1StringView(NAVARUNE_PROJECT_VERSION)));
 }
 
 void TestCliCommandLine::commandHelp_data() {
@@ -93,14 +95,15 @@ void TestCliCommandLine::commandHelp_data() {
     QTest::newRow("lists --help") << QStringList{"lists", "--help"}
                                   << "Usage: navarune-cli lists [options] [NAME...]"
                                   << "Prints the code lists";
-    QTest::newRow("lists NAME -h") << QStringList{"lists", "JobList", "-h"}
-                                   << "Usage: navarune-cli lists [options] [NAME...]"
-                                   << "  NAME ";
+    QTest::newRow("lists NAME -h")
+        << QStringList{"lists", "JobList", "-h"} << "Usage: navarune-cli lists [options] [NAME...]"
+        << "  NAME ";
     QTest::newRow("write --help") << QStringList{"write", "--help"} << write << "FILE.backup";
     QTest::newRow("write FILE --help-all")
         << QStringList{"write", "SAVEDATA.CDS", "--help-all"} << write << "standard input";
     QTest::newRow("dump -h") << QStringList{"dump", "-h"}
-                             << "Usage: navarune-cli dump [options] FILE" << "\"SaveOptions\"";
+                             << "Usage: navarune-cli dump [options] FILE"
+                             << "\"SaveOptions\"";
 }
 
 // A command's help is shown instead of running it, however its other arguments stand.
@@ -120,7 +123,8 @@ void TestCliCommandLine::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing") << QStringList{} << "no command given";
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
     QTest::newRow("unknown command") << QStringList{"show"} << "unknown command \"show\"";
     QTest::newRow("unknown option of lists")
         << QStringList{"lists", "--all"} << "lists: Unknown option 'all'.";
@@ -143,9 +147,15 @@ void TestCliCommandLine::writeWithoutJson_data() {
     QTest::addColumn<QString>("source");  // "-", none (empty) or "file": an empty JSON file
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("named");
-    QTest::newRow("empty standard input") << "" << "" << "standard input";
-    QTest::newRow("standard input of blanks, -") << "-" << " \n\t\n" << "standard input";
-    QTest::newRow("empty file") << "file" << "" << "edit.json";
+    QTest::newRow("empty standard input") << ""
+                                          << ""
+                                          << "standard input";
+    QTest::newRow("standard input of blanks, -") << "-"
+                                                 << " \n\t\n"
+                                                 << "standard input";
+    QTest::newRow("empty file") << "file"
+                                << ""
+                                << "edit.json";
 }
 
 // Nothing to store is refused before the write: the file and its backup folder stay as they were.

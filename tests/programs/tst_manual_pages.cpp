@@ -33,7 +33,7 @@ QString Plain(QString line) {
 }
 
 struct ManPage {
-    QString title;                   // the .TH line
+    QString title;                    // the .TH line
     QMap<QString, Entries> sections;  // the .TP entries of each .SH section (its .SS too)
 };
 
@@ -109,14 +109,16 @@ QString HelpDescription(const QString& help) {
 
 QString Help(const QString& program, const QStringList& arguments) {
     const ProgramRun run = RunProgram(program, arguments);
-    if (!run.finished || run.status != 0) qWarning("%s failed: %s", qPrintable(program), qPrintable(run.err));
+    if (!run.finished || run.status != 0)
+        qWarning("%s failed: %s", qPrintable(program), qPrintable(run.err));
     return run.out;
 }
 
 // The entries as lines, "[label] text", for comparing with a readable difference.
 QStringList Lines(const Entries& entries) {
     QStringList lines;
-    for (const Entry& entry : entries) lines.append(u'[' + entry.label + QStringLiteral("] ") + entry.text);
+    for (const Entry& entry : entries)
+        lines.append(u'[' + entry.label + QStringLiteral("] ") + entry.text);
     return lines;
 }
 
@@ -163,15 +165,16 @@ void TestManualPages::editorArgumentsAsInHelp() {
     QFile file(ManFolder + QStringLiteral("navarune.1"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QString pageText;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) pageText += u' ' + Plain(line);
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        pageText += u' ' + Plain(line);
     QVERIFY2(Collapsed(pageText).contains(description), qPrintable(description));
 }
 
 // Each command of the page: the name and arguments the program's list of commands gives it,
 // and the description of the command's own --help.
 void TestManualPages::cliCommandsAsInTheirHelp() {
-    const Entries listed = HelpEntries(Help(Cli, {QStringLiteral("--help")}),
-                                       QStringLiteral("Commands:"));
+    const Entries listed =
+        HelpEntries(Help(Cli, {QStringLiteral("--help")}), QStringLiteral("Commands:"));
     QVERIFY(listed.size() >= 3);
     Entries expected;
     for (const Entry& command : listed) {
@@ -179,7 +182,8 @@ void TestManualPages::cliCommandsAsInTheirHelp() {
         const QString help = Help(Cli, {name, QStringLiteral("--help")});
         expected.append({command.label, HelpDescription(help)});
     }
-    QCOMPARE(Lines(ReadManPage(QStringLiteral("navarune-cli.1")).sections.value(QStringLiteral("COMMANDS"))),
+    QCOMPARE(Lines(ReadManPage(QStringLiteral("navarune-cli.1"))
+                       .sections.value(QStringLiteral("COMMANDS"))),
              Lines(expected));
 }
 
@@ -195,9 +199,11 @@ void TestManualPages::versionAsPrinted() {
     QFETCH(QString, page);
     QFETCH(QString, program);
     const QString version = Help(program, {QStringLiteral("--version")}).trimmed();
-    QCOMPARE(version, QFileInfo(program).fileName() + u' ' + QStringLiteral(NAVARUNE_PROJECT_VERSION));
+    QCOMPARE(version,
+             QFileInfo(program).fileName() + u' ' + QStringLiteral(NAVARUNE_PROJECT_VERSION));
     const QString title = ReadManPage(page).title;
-    QVERIFY2(title.endsWith(QStringLiteral(" \"%1\" \"User Commands\"").arg(version)), qPrintable(title));
+    QVERIFY2(title.endsWith(QStringLiteral(" \"%1\" \"User Commands\"").arg(version)),
+             qPrintable(title));
 }
 
 QTEST_GUILESS_MAIN(TestManualPages)

@@ -45,8 +45,8 @@ void TestProgramOptions::editorAnswersWithoutDisplay_data() {
     QTest::newRow("--help") << QStringList{"--help"} << usage << "  -v, --version ";
     QTest::newRow("-h") << QStringList{"-h"} << usage << "  SAVEFILE ";
     QTest::newRow("--help-all") << QStringList{"--help-all"} << usage << "  --platform <name> ";
-    QTest::newRow("--help with a file") << QStringList{"SAVEDATA.CDS", "--help"} << usage
-                                        << "  --help-all ";
+    QTest::newRow("--help with a file")
+        << QStringList{"SAVEDATA.CDS", "--help"} << usage << "  --help-all ";
     QTest::newRow("--version") << QStringList{"--version"} << version << version;
     QTest::newRow("-v") << QStringList{"-v"} << version << version;
     QTest::newRow("--version after a toolkit option")
