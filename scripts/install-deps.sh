@@ -3,8 +3,10 @@
 # Needs root, or sudo for a normal user.
 set -euo pipefail
 
+# dpkg-dev and file build the Debian package (dpkg-shlibdeps finds its dependencies);
+# lintian and appstream check it.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libsimpleini-dev
-          libbenchmark-dev fonts-ipafont)
+          libbenchmark-dev fonts-ipafont dpkg-dev file lintian appstream)
 
 missing=()
 for p in "${packages[@]}"; do

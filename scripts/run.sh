@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the editor and starts it. Arguments are passed to the editor.
+# Builds the editor, with everything installing needs (navarune-cli, the compressed manual
+# pages), and starts it. Arguments are passed to the editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel --target navarune
+cmake --build build --parallel --target navarune_installable
 exec build/src/app/navarune "$@"

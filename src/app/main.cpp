@@ -1,17 +1,37 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "ui/frmMain.h"
 
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// When QApplication cannot reach a display it reports why and then aborts, which leaves a core
+// dump. While it starts, a fatal message ends the program with an ordinary failure status
+// instead, after the toolkit's own explanation.
+void EndWhenTheWindowSystemFails(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+    if (toolkitHandler != nullptr) toolkitHandler(type, context, message);
+    if (type != QtFatalMsg) return;
+    std::fputs("navarune: the window cannot be opened: no display could be reached\n", stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 // The editor: one main window, started with its stored settings and save file (or the save
 // file named on the command line); closing it stores them again and ends the program.
+// The command line is read before QApplication exists, so that --help, --version and usage
+// errors work on a terminal without a display.
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    const EditorCommandLine commandLine = ParseEditorCommandLine(QApplication::arguments());
+    const EditorCommandLine commandLine = ParseEditorCommandLine(ArgumentsOf(argc, argv));
     switch (commandLine.outcome) {
         case EditorCommandLine::Outcome::ShowHelp:
+        case EditorCommandLine::Outcome::ShowVersion:
             std::fputs(qPrintable(commandLine.text), stdout);
             return 0;
         case EditorCommandLine::Outcome::Error:
@@ -20,6 +40,10 @@ int main(int argc, char* argv[]) {
         case EditorCommandLine::Outcome::Run:
             break;
     }
+    toolkitHandler = qInstallMessageHandler(EndWhenTheWindowSystemFails);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
+
     frmMain window;
     StartMainWindow(window, commandLine.savePath);
     window.show();

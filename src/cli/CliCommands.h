@@ -9,10 +9,11 @@
 //   navarune-cli dump FILE                 the save as one JSON object
 //   navarune-cli write FILE [JSONFILE|-]   store the fields of a JSON object (stdin by default)
 //   navarune-cli lists [NAME...]           the code lists as JSON
+//   navarune-cli --help | --help-all | --version, and COMMAND --help for a command's own help
 int RunCli(const QStringList& arguments);
 int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
 
 // Exit statuses.
 inline constexpr int CliOk = 0;
 inline constexpr int CliFileError = 1;  // the save cannot be read, is not valid, or writing failed
-inline constexpr int CliBadInput = 2;   // usage, broken JSON, a refused field
+inline constexpr int CliBadInput = 2;   // usage, no JSON or broken JSON, a refused field

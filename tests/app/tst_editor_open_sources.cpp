@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/CommandLine.h"
+#include "program/Version.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
 #include "settings/StartFolder.h"
@@ -137,6 +138,19 @@ void EditorOpenSources::commandLine_data() {
     QTest::newRow("unknown option") << QStringList{"--bogus"} << int(O::Error) << QString();
     QTest::newRow("--help") << QStringList{"--help"} << int(O::ShowHelp) << QString();
     QTest::newRow("-h with a file") << QStringList{"-h", "a.CDS"} << int(O::ShowHelp) << QString();
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << int(O::ShowHelp) << QString();
+    QTest::newRow("--help after an unknown option")
+        << QStringList{"--bogus", "--help"} << int(O::ShowHelp) << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << int(O::ShowVersion) << QString();
+    QTest::newRow("-v with a file")
+        << QStringList{"a.CDS", "-v"} << int(O::ShowVersion) << QString();
+    QTest::newRow("toolkit option and a file")
+        << QStringList{"-platform", "offscreen", "a.CDS"} << int(O::Run) << here + "/a.CDS";
+    QTest::newRow("toolkit option with =")
+        << QStringList{"-style=fusion", "a.CDS"} << int(O::Run) << here + "/a.CDS";
+    QTest::newRow("toolkit switch") << QStringList{"--reverse"} << int(O::Run) << QString();
+    QTest::newRow("toolkit option without its value")
+        << QStringList{"a.CDS", "-style"} << int(O::Error) << QString();
 }
 
 void EditorOpenSources::commandLine() {
@@ -149,6 +163,9 @@ void EditorOpenSources::commandLine() {
     QCOMPARE(parsed.savePath, savePath);
     if (parsed.outcome == EditorCommandLine::Outcome::ShowHelp)
         QVERIFY(parsed.text.contains(QStringLiteral("SAVEFILE")));
+    if (parsed.outcome == EditorCommandLine::Outcome::ShowVersion)
+        QCOMPARE(parsed.text,
+                 QStringLiteral("navarune %1\n").arg(QLatin1StringView(NavaruneVersion)));
     if (parsed.outcome == EditorCommandLine::Outcome::Error) QVERIFY(!parsed.text.isEmpty());
 }
 

@@ -27,11 +27,12 @@ namespace {
 // Nothing includes app/; pure logic (the first five and cli) includes no window code.
 const std::map<std::string, std::set<std::string>> kAllowedEdges = {
     {"base", {}},
+    {"program", {}},
     {"savedata", {"base"}},
     {"codelists", {"base"}},
     {"rules", {"codelists", "base"}},
     {"settings", {"base"}},
-    {"cli", {"savedata", "codelists", "base"}},
+    {"cli", {"program", "savedata", "codelists", "base"}},
     {"ui/controls", {"codelists", "base"}},
     {"rules/window", {"ui/controls", "rules", "codelists", "base"}},
     {"savedata/window", {"rules/window", "ui/controls", "savedata", "rules", "codelists", "base"}},
@@ -39,7 +40,7 @@ const std::map<std::string, std::set<std::string>> kAllowedEdges = {
      {"savedata/window", "rules/window", "ui/controls", "savedata", "rules", "settings",
       "codelists", "base"}},
     {"app",
-     {"ui", "savedata/window", "rules/window", "ui/controls", "savedata", "rules", "settings",
+     {"program", "ui", "savedata/window", "rules/window", "ui/controls", "savedata", "rules", "settings",
       "codelists", "base"}},
 };
 
@@ -58,13 +59,22 @@ bool IsSource(const fs::path& path) {
     return ext == ".h" || ext == ".hpp" || ext == ".cpp";
 }
 
+// A header the build generates from a template (Version.h.in gives Version.h) counts as that
+// header, so that includes of it resolve and its own includes are checked.
+bool IsHeaderTemplate(const fs::path& path) {
+    return path.extension() == ".in" && IsSource(path.stem());
+}
+
 // Each source file (relative to root, with '/') and the quoted includes it names.
 std::map<std::string, std::vector<std::string>> ReadIncludes(const fs::path& root) {
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::map<std::string, std::vector<std::string>> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-        const std::string name = fs::relative(entry.path(), root).generic_string();
+        const bool isTemplate = IsHeaderTemplate(entry.path());
+        if (!entry.is_regular_file() || !(IsSource(entry.path()) || isTemplate)) continue;
+        fs::path relative = fs::relative(entry.path(), root);
+        if (isTemplate) relative.replace_extension();
+        const std::string name = relative.generic_string();
         std::vector<std::string>& includes = files[name];
         std::ifstream in(entry.path());
         std::string line;
@@ -217,6 +227,13 @@ int SelfTest() {
     Write(root / "units/ui/StartUp.cpp", "#include \"ui/StartUp.h\"\n#include \"ui/frmMain.h\"\n");
     expect("two units whose sources include each other's headers are a cycle",
            Reports(Check(root / "units"), "include cycle: ui/StartUp -> ui/frmMain -> ui/StartUp"));
+
+    Write(root / "generated/program/Version.h.in", "#pragma once\n#include \"app/StartUp.h\"\n");
+    Write(root / "generated/app/StartUp.h", "#pragma once\n");
+    Write(root / "generated/cli/Cli.cpp", "#include \"program/Version.h\"\n");
+    expect("a header made from a template is that header, its includes checked",
+           Reports(Check(root / "generated"), "program may not include app") &&
+               !Reports(Check(root / "generated"), "is no file under src/"));
 
     Write(root / "missing/rules/Calendar.cpp", "#include \"Calendar.h\"\n");
     expect("an include that names no file under src/ is found",
