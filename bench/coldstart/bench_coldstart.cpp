@@ -1,0 +1,239 @@
+// Cold start-up of the editor against a bare Qt window, each started as a new process, in turn,
+// pair by pair. The editor is its own main() (coldstart_navarune, with the probe of
+// StartUpProbe.cpp) and opens a synthetic save named in its settings file; the bare window
+// (coldstart_bare) has the editor's window size and one label. Both run under an Xvfb server
+// of their own unless --use-display is given.
+//
+//   bench_coldstart [--pairs N] [--writes N] [--use-display]
+//
+// Printed: the medians of the time from the start of the process to the application object,
+// to the window's first expose (mapped) and to the end of its first paint, with the ratio
+// editor / bare taken pair by pair; the resident memory after start-up; and the time from
+// pressing 書込 to its message box, for the first press and the later ones.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "app/RichSave.h"
+
+namespace {
+
+qint64 MonotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// What one run printed: every "<key> <number>" line, times made relative to the start in ms.
+struct Run {
+    double app = 0, mapped = 0, painted = 0, rssMb = 0;
+    int width = 0, height = 0;
+    std::vector<double> boxMapped, boxPainted;  // per press of 書込, from the press
+};
+
+std::optional<Run> StartAndMeasure(const QString& program, const QStringList& arguments,
+                                   const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 start = MonotonicNs();
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        std::fprintf(stderr, "bench_coldstart: %s did not end normally\n", qPrintable(program));
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    const auto ms = [start](qint64 ns) { return double(ns - start) / 1e6; };
+    Run run;
+    qint64 press = 0;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        const QByteArray key = parts.value(0);
+        const qint64 value = parts.value(1).toLongLong();
+        if (key == "app") run.app = ms(value);
+        if (key == "mapped") run.mapped = ms(value);
+        if (key == "painted") run.painted = ms(value);
+        if (key == "rss") run.rssMb = double(value) / 1024;
+        if (key == "size") {
+            run.width = int(value);
+            run.height = parts.value(2).toInt();
+        }
+        if (key == "press") press = value;
+        if (key == "box-mapped") run.boxMapped.push_back(double(value - press) / 1e6);
+        if (key == "box-painted") run.boxPainted.push_back(double(value - press) / 1e6);
+    }
+    if (run.painted <= 0) {
+        std::fprintf(stderr, "bench_coldstart: %s reported no first paint\n", qPrintable(program));
+        return std::nullopt;
+    }
+    return run;
+}
+
+// An Xvfb server on the first free display; stopped when this ends.
+struct XvfbServer {
+    QProcess process;
+    QString display;
+
+    bool Start() {
+        process.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!process.waitForStarted(10000)) return false;
+        while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+        }
+        const QByteArray number = process.readLine().trimmed();
+        if (number.isEmpty()) return false;
+        display = QStringLiteral(":") + QString::fromLatin1(number);
+        return true;
+    }
+
+    ~XvfbServer() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) process.kill();
+        process.waitForFinished();
+    }
+};
+
+bool WriteText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    int pairs = 15;
+    int writes = 2;
+    bool useDisplay = false;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--pairs") && i + 1 < arguments.size()) {
+            pairs = std::max(1, arguments[++i].toInt());
+        } else if (arguments[i] == QStringLiteral("--writes") && i + 1 < arguments.size()) {
+            writes = std::max(0, arguments[++i].toInt());
+        } else if (arguments[i] == QStringLiteral("--use-display")) {
+            useDisplay = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: bench_coldstart [--pairs N] [--writes N] [--use-display]\n");
+            return 2;
+        }
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir runtime;  // Qt wants a private runtime folder and complains without one
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")) && runtime.isValid()) {
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    }
+    XvfbServer xvfb;
+    if (!useDisplay) {
+        if (!xvfb.Start()) {
+            std::fprintf(stderr, "bench_coldstart: cannot start Xvfb (apt-get install xvfb)\n");
+            return 1;
+        }
+        environment.insert(QStringLiteral("DISPLAY"), xvfb.display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+
+    // The editor finds its settings file beside itself, named after the program.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString editor = folder + QStringLiteral("/coldstart_navarune");
+    const QString bare = folder + QStringLiteral("/coldstart_bare");
+    const QString iniPath = folder + QStringLiteral("/coldstart_navarune.ini");
+    QTemporaryDir saves;
+    const QString save = saves.filePath(QStringLiteral("SAVEDATA.CDS"));
+    const QByteArray ini =
+        "[WindowPosition]\nLeft=0\nTop=0\n[AppSetting]\nSaveFile=" + save.toUtf8() + "\nmode=0\n";
+    if (!saves.isValid() || !WriteText(iniPath, ini)) {
+        std::fprintf(stderr, "bench_coldstart: cannot write %s\n", qPrintable(iniPath));
+        return 1;
+    }
+    QProcessEnvironment editorEnvironment = environment;
+    editorEnvironment.insert(QStringLiteral("NAVARUNE_PROBE_WRITES"), QString::number(writes));
+    // Every run opens the same save, without the backups of the runs before.
+    const auto runEditor = [&]() -> std::optional<Run> {
+        QDir(save + QStringLiteral(".backup")).removeRecursively();
+        if (!WriteText(save, RichSaveImage())) return std::nullopt;
+        return StartAndMeasure(editor, {}, editorEnvironment);
+    };
+
+    // One pair first, not counted: it also gives the editor's window size to the bare window.
+    const std::optional<Run> first = runEditor();
+    if (!first) return 1;
+    const QStringList bareArguments = {QString::number(first->width),
+                                       QString::number(first->height)};
+    if (!StartAndMeasure(bare, bareArguments, environment)) return 1;
+
+    std::vector<Run> editorRuns, bareRuns;
+    for (int k = 0; k < pairs; ++k) {
+        const std::optional<Run> a = runEditor();
+        const std::optional<Run> b = StartAndMeasure(bare, bareArguments, environment);
+        if (!a || !b) return 1;
+        editorRuns.push_back(*a);
+        bareRuns.push_back(*b);
+    }
+    QFile::remove(iniPath);
+
+    const auto column = [](const std::vector<Run>& runs, double Run::*field) {
+        std::vector<double> values;
+        for (const Run& run : runs) values.push_back(run.*field);
+        return values;
+    };
+    const auto ratio = [&](double Run::*field) {
+        std::vector<double> ratios;
+        for (int k = 0; k < pairs; ++k) ratios.push_back(editorRuns[k].*field / bareRuns[k].*field);
+        return Median(ratios);
+    };
+    std::printf(
+        "Cold start-up, %d pairs in turn, %s, window %dx%d; medians in ms from the "
+        "process start\n",
+        pairs, useDisplay ? "on the current display" : qPrintable("under Xvfb " + xvfb.display),
+        first->width, first->height);
+    std::printf("%-28s %10s %10s %8s\n", "", "editor", "bare", "ratio");
+    const struct {
+        const char* name;
+        double Run::*field;
+    } rows[] = {{"application object", &Run::app},
+                {"window mapped", &Run::mapped},
+                {"first paint done", &Run::painted}};
+    for (const auto& row : rows) {
+        std::printf("%-28s %10.1f %10.1f %7.2fx\n", row.name, Median(column(editorRuns, row.field)),
+                    Median(column(bareRuns, row.field)), ratio(row.field));
+    }
+    std::printf("%-28s %8.1f MB %7.1f MB %7.2fx\n", "resident memory after paint",
+                Median(column(editorRuns, &Run::rssMb)), Median(column(bareRuns, &Run::rssMb)),
+                ratio(&Run::rssMb));
+
+    for (int press = 0; press < writes; ++press) {
+        std::vector<double> mapped, painted;
+        for (const Run& run : editorRuns) {
+            if (press < int(run.boxMapped.size())) mapped.push_back(run.boxMapped[press]);
+            if (press < int(run.boxPainted.size())) painted.push_back(run.boxPainted[press]);
+        }
+        std::printf("書込 %d to its message box: mapped %.1f ms, painted %.1f ms (median of %zu)\n",
+                    press + 1, Median(mapped), Median(painted), painted.size());
+    }
+    return 0;
+}
