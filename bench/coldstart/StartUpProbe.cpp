@@ -1,12 +1,14 @@
 // Linked into the two programs that bench_coldstart starts (the editor's own main() and the bare
-// window): it prints, on standard output, when the process reached the application object, when
-// each top-level window was first exposed (mapped) and when Qt had finished handling that expose
-// (the first paint drawn and flushed), and the resident memory at that moment. After the main
-// window's first paint it presses 書込 as often as NAVARUNE_PROBE_WRITES says (timing each press
-// to its message box, which it then closes), and ends the program.
+// window): it prints on standard output when the program was loaded (before main()), when the
+// application object was made, when each top-level window was first exposed (mapped) and when
+// Qt had finished handling that expose (the first paint drawn and flushed), the resident memory
+// then and the window's size. After the main window's first paint it presses 書込 as often as
+// NAVARUNE_PROBE_WRITES says, timing each press to its message box, which it then closes, and
+// ends the program.
 //
-// Each line is "<what> <monotonic nanoseconds>"; the clock is the machine's, shared by every
-// process, so the starting program subtracts its own time of the start.
+// Lines: "loaded", "app", "mapped", "painted", "rss" (kB), "size" (w h), and per press of 書込
+// "press", "box-mapped", "box-painted". A time is in nanoseconds of the machine's monotonic
+// clock, shared by every process, so the starting program subtracts its own time of the start.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -102,6 +104,9 @@ private:
     QWindow* mainWindow_ = nullptr;
     QSet<QWindow*> seen_;
 };
+
+// Before main(): the program and its libraries are loaded.
+const bool loaded = (Print("loaded", MonotonicNs()), true);
 
 void InstallStartUpProbe() {
     Print("app", MonotonicNs());

@@ -4,7 +4,12 @@
 // (coldstart_bare) has the editor's window size and one label. Both run under an Xvfb server
 // of their own unless --use-display is given.
 //
-//   bench_coldstart [--pairs N] [--writes N] [--use-display]
+//   bench_coldstart [--pairs N] [--writes N] [--use-display] [--editor PROGRAM]
+//   bench_coldstart --prepare FOLDER [--editor PROGRAM]
+//
+// --editor runs another build of coldstart_navarune (an older one, to compare); its settings
+// file is written beside it. --prepare writes only the save (into FOLDER) and the settings file
+// that names it, and leaves them, for a run of the editor by hand, under a profiler.
 //
 // Printed: the medians of the time from the start of the process to the application object,
 // to the window's first expose (mapped) and to the end of its first paint, with the ratio
@@ -13,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,7 +47,7 @@ double Median(std::vector<double> values) {
 
 // What one run printed: every "<key> <number>" line, times made relative to the start in ms.
 struct Run {
-    double app = 0, mapped = 0, painted = 0, rssMb = 0;
+    double loaded = 0, app = 0, mapped = 0, painted = 0, rssMb = 0;
     int width = 0, height = 0;
     std::vector<double> boxMapped, boxPainted;  // per press of 書込, from the press
 };
@@ -67,6 +73,7 @@ std::optional<Run> StartAndMeasure(const QString& program, const QStringList& ar
         const QList<QByteArray> parts = line.split(' ');
         const QByteArray key = parts.value(0);
         const qint64 value = parts.value(1).toLongLong();
+        if (key == "loaded") run.loaded = ms(value);
         if (key == "app") run.app = ms(value);
         if (key == "mapped") run.mapped = ms(value);
         if (key == "painted") run.painted = ms(value);
@@ -125,12 +132,18 @@ int main(int argc, char* argv[]) {
     int pairs = 15;
     int writes = 2;
     bool useDisplay = false;
+    QString prepareFolder;
+    QString editor = QCoreApplication::applicationDirPath() + QStringLiteral("/coldstart_navarune");
     const QStringList arguments = QCoreApplication::arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--pairs") && i + 1 < arguments.size()) {
             pairs = std::max(1, arguments[++i].toInt());
         } else if (arguments[i] == QStringLiteral("--writes") && i + 1 < arguments.size()) {
             writes = std::max(0, arguments[++i].toInt());
+        } else if (arguments[i] == QStringLiteral("--prepare") && i + 1 < arguments.size()) {
+            prepareFolder = QFileInfo(arguments[++i]).absoluteFilePath();
+        } else if (arguments[i] == QStringLiteral("--editor") && i + 1 < arguments.size()) {
+            editor = QFileInfo(arguments[++i]).absoluteFilePath();
         } else if (arguments[i] == QStringLiteral("--use-display")) {
             useDisplay = true;
         } else {
@@ -158,17 +171,25 @@ int main(int argc, char* argv[]) {
     }
 
     // The editor finds its settings file beside itself, named after the program.
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString editor = folder + QStringLiteral("/coldstart_navarune");
-    const QString bare = folder + QStringLiteral("/coldstart_bare");
-    const QString iniPath = folder + QStringLiteral("/coldstart_navarune.ini");
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/coldstart_bare");
+    const QFileInfo editorFile(editor);
+    const QString iniPath =
+        editorFile.absolutePath() + u'/' + editorFile.completeBaseName() + QStringLiteral(".ini");
     QTemporaryDir saves;
-    const QString save = saves.filePath(QStringLiteral("SAVEDATA.CDS"));
+    if (!prepareFolder.isEmpty()) QDir().mkpath(prepareFolder);
+    const QString save = prepareFolder.isEmpty() ? saves.filePath(QStringLiteral("SAVEDATA.CDS"))
+                                                 : prepareFolder + QStringLiteral("/SAVEDATA.CDS");
     const QByteArray ini =
         "[WindowPosition]\nLeft=0\nTop=0\n[AppSetting]\nSaveFile=" + save.toUtf8() + "\nmode=0\n";
     if (!saves.isValid() || !WriteText(iniPath, ini)) {
         std::fprintf(stderr, "bench_coldstart: cannot write %s\n", qPrintable(iniPath));
         return 1;
+    }
+    if (!prepareFolder.isEmpty()) {
+        // Only the files, for a run by hand (under a profiler): the settings file stays.
+        const bool written = WriteText(save, RichSaveImage());
+        std::printf("%s names %s\n", qPrintable(iniPath), qPrintable(save));
+        return written ? 0 : 1;
     }
     QProcessEnvironment editorEnvironment = environment;
     editorEnvironment.insert(QStringLiteral("NAVARUNE_PROBE_WRITES"), QString::number(writes));
@@ -215,7 +236,8 @@ int main(int argc, char* argv[]) {
     const struct {
         const char* name;
         double Run::*field;
-    } rows[] = {{"application object", &Run::app},
+    } rows[] = {{"program loaded (before main)", &Run::loaded},
+                {"application object", &Run::app},
                 {"window mapped", &Run::mapped},
                 {"first paint done", &Run::painted}};
     for (const auto& row : rows) {
