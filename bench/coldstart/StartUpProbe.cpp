@@ -6,7 +6,8 @@
 // NAVARUNE_PROBE_WRITES says, timing each press to its message box, which it then closes, and
 // ends the program.
 //
-// Lines: "loaded", "app", "mapped", "painted", "rss" (kB), "size" (w h), and per press of 書込
+// Lines: "loaded", "app", "mapped", "painted", "cpu" (ms of processor time until the first
+// paint), "rss" (kB), "size" (w h), and per press of 書込
 // "press", "box-mapped", "box-painted". A time is in nanoseconds of the machine's monotonic
 // clock, shared by every process, so the starting program subtracts its own time of the start.
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -74,7 +76,10 @@ private:
             mainWindow_ = window;
             Print("mapped", exposed);
             Print("painted", painted);
-            std::printf("rss %ld\nsize %d %d\n", ResidentKb(), window->width(), window->height());
+            // The processor time of the whole process so far, all its threads.
+            const double cpuMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+            std::printf("cpu %.3f\nrss %ld\nsize %d %d\n", cpuMs, ResidentKb(), window->width(),
+                        window->height());
             std::fflush(stdout);
             QTimer::singleShot(0, this, &StartUpProbe::PressWrite);
             return;
