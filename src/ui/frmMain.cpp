@@ -30,7 +30,7 @@
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Navarune"));
-    setWindowIcon(NavaruneIcon());
+    SetNavaruneIconSoon(*this);
     setFont(WindowFont());
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
