@@ -6,8 +6,6 @@
 
 #include "codelists/CodeList.h"
 
-class SelectionRowsModel;
-
 // The window's drop-down selection box. Its entries are a text and a 32-bit item datum; it
 // accepts its own entries only (not editable).
 //
@@ -44,5 +42,5 @@ signals:
 private:
     void SetPositionSilently(int position);
 
-    SelectionRowsModel* rows_;
+    QList<CodeRow> rows_;  // the entries as the box's model holds them
 };
