@@ -16,10 +16,12 @@
 #include "app/DroppedSaveFile.h"
 #include "app/StartUp.h"
 #include "rules/window/EditModeCommands.h"
+#include "savedata/window/SaveMessages.h"
 #include "savedata/window/UseChange.h"
 #include "settings/IniFile.h"
 #include "settings/IniFilePath.h"
 #include "ui/AppIcon.h"
+#include "ui/MessageBoxWarmUp.h"
 #include "ui/SelectionBox.h"
 #include "ui/TabControl.h"
 #include "ui/WindowFonts.h"
@@ -31,6 +33,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Navarune"));
     SetNavaruneIconSoon(*this);
+    WarmUpMessageBoxesAfterFirstPaint(*this, {SaveMessages::WriteDone});
     setFont(WindowFont());
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
