@@ -17,6 +17,7 @@
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/OpenSaveFile.h"
 #include "savedata/window/SaveFlowContext.h"
+#include "savedata/window/SaveMessages.h"
 #include "savedata/window/UseChange.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
@@ -25,6 +26,7 @@
 #include "ui/FillSelectionBoxes.h"
 #include "ui/controls/AppIcon.h"
 #include "ui/controls/MessageBoxPrompts.h"
+#include "ui/controls/MessageBoxWarmUp.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/TabControl.h"
 #include "ui/controls/WindowFonts.h"
@@ -40,7 +42,8 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     }
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Navarune"));
-    setWindowIcon(NavaruneIcon());
+    SetNavaruneIconSoon(*this);
+    WarmUpMessageBoxesAfterFirstPaint(*this, {SaveMessages::WriteDone});
     setFont(WindowFont());
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -111,13 +111,15 @@ int WholeNumber(double value) {
 
 void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues) {
     const int hullCode = SelectedHullCode(*ship.cmbShipkb);
-    SetFrameOpen(ship, true);
     const std::optional<HullSpec> hull = FindHullSpec(hullCode);
+    // The frame is opened, and closed again when there is no hull. The steps in between raise
+    // nothing that reads the frame's state, so a frame without a hull is closed at once rather
+    // than opened first.
+    SetFrameOpen(ship, hull.has_value());
     if (!hull) {
         ship.uctSailorCnt->setMax(0);
         ship.uctSailorCnt->setValue(0);
         ship.lblSailorCnt->setText(SailorCountCaption(0));
-        SetFrameOpen(ship, false);
     } else {
         ship.lblSailorCnt->setText(SailorCountCaption(hull->CrewMax));
         ship.uctSailorCnt->setMax(hull->CrewMax);

@@ -1,6 +1,36 @@
 #include "ui/controls/CaptionLabel.h"
 
 #include <QEvent>
+#include <QHash>
+
+namespace {
+
+// What the size of a plain label's caption depends on.
+struct CaptionKey {
+    QFont font;
+    QString caption;
+    int alignment;
+    int dpi;
+
+    bool operator==(const CaptionKey& other) const {
+        return caption == other.caption && alignment == other.alignment && dpi == other.dpi &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const CaptionKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.caption, key.font, key.alignment, key.dpi);
+}
+
+// Sizes measured so far: the window has some 400 labels, most of them captions that recur in
+// the same font (the eight ship frames, the range captions), and measuring one lays its text
+// out three times.
+QHash<CaptionKey, QSize>& MeasuredCaptions() {
+    static QHash<CaptionKey, QSize> sizes;
+    return sizes;
+}
+
+}  // namespace
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -14,11 +44,28 @@ void CaptionLabel::setText(const QString& caption) {
     FitToCaption();
 }
 
+QSize CaptionLabel::CaptionSize() const {
+    // Only a label that draws nothing but its text, without frame, margins or mnemonic, may take
+    // the size measured for another of the same font, caption and alignment.
+    const bool plain = frameWidth() == 0 && margin() == 0 && indent() < 0 && !wordWrap() &&
+                       textFormat() == Qt::AutoText && contentsMargins().isNull() &&
+                       minimumSize().isNull() && !buddy() && pixmap().isNull() && !movie();
+    if (!plain) return sizeHint();
+    const CaptionKey key{font(), text(), int(alignment()), logicalDpiY()};
+    QHash<CaptionKey, QSize>& measured = MeasuredCaptions();
+    if (const auto found = measured.constFind(key); found != measured.constEnd()) {
+        return *found;
+    }
+    const QSize size = sizeHint();
+    measured.insert(key, size);
+    return size;
+}
+
 void CaptionLabel::FitToCaption() {
     if (!autoSize_) {
         return;
     }
-    const QSize fitted = sizeHint();
+    const QSize fitted = CaptionSize();
     if (alignment() & Qt::AlignRight) {
         const int right = geometry().right();
         setGeometry(right - fitted.width() + 1, y(), fitted.width(), fitted.height());

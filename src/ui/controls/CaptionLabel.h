@@ -24,6 +24,8 @@ protected:
 
 private:
     void FitToCaption();
+    // The size of the caption: sizeHint, shared between labels that differ in nothing else.
+    QSize CaptionSize() const;
 
     bool autoSize_ = true;
 };

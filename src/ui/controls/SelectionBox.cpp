@@ -1,66 +1,44 @@
 #include "ui/controls/SelectionBox.h"
 
-#include <QAbstractListModel>
+#include <QStandardItem>
+#include <QStandardItemModel>
 
-// The entries of one box. The rows are an implicitly shared list: a box filled from a code
-// list keeps a reference to the list's rows until an entry is added or removed.
-class SelectionRowsModel : public QAbstractListModel {
+// The entries live in the box's own item model, which the combo box makes for itself: giving it
+// a model of another kind instead would cost more than all the rest of the box (the combo box
+// connects and disconnects its model by signal name). The rows are also kept as a list, an
+// implicitly shared one: a box filled from a code list shares the list's rows until an entry is
+// added or removed, and the entries are read from there.
+namespace {
+
+// One entry in the box's model. The text and the item datum are the row's own, answered here
+// rather than stored as item data, which costs far more for some 6,600 entries.
+class EntryItem : public QStandardItem {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit EntryItem(const CodeRow& row) : row_(row) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= rows_.size()) {
-            return {};
-        }
-        const CodeRow& row = rows_.at(index.row());
+    QVariant data(int role) const override {
         switch (role) {
             case Qt::DisplayRole:
             case Qt::EditRole:
             case Qt::AccessibleTextRole:
-                return row.text;
+                return row_.text;
             case Qt::UserRole:
-                return static_cast<qint32>(row.code);
+                return static_cast<qint32>(row_.code);
             default:
-                return {};
+                return QStandardItem::data(role);
         }
-    }
-
-    const QList<CodeRow>& Rows() const { return rows_; }
-
-    void Append(const QList<CodeRow>& rows) {
-        if (rows.isEmpty()) {
-            return;
-        }
-        const int first = static_cast<int>(rows_.size());
-        beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-        if (rows_.isEmpty()) {
-            rows_ = rows;
-        } else {
-            rows_.append(rows);
-        }
-        endInsertRows();
-    }
-
-    void Remove(int position) {
-        beginRemoveRows({}, position, position);
-        rows_.removeAt(position);
-        endRemoveRows();
     }
 
 private:
-    QList<CodeRow> rows_;
+    const CodeRow row_;
 };
 
-SelectionBox::SelectionBox(QWidget* parent)
-    : QComboBox(parent), rows_(new SelectionRowsModel(this)) {
+}  // namespace
+
+SelectionBox::SelectionBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     // Keep the default size policy: changing it builds the popup at once, which costs more
     // than the rest of the box. Every box has its place, so its size hint is never asked for.
-    setModel(rows_);
     SetPositionSilently(-1);
     connect(this, &QComboBox::activated, this, &SelectionBox::Click);
 }
@@ -72,8 +50,17 @@ void SelectionBox::AppendEntry(const QString& text, qint32 itemData) {
 }
 
 void SelectionBox::AppendEntries(const QList<CodeRow>& rows) {
+    if (rows.isEmpty()) return;
     const int selected = SelectedPosition();
-    rows_->Append(rows);
+    if (rows_.isEmpty()) {
+        rows_ = rows;
+    } else {
+        rows_.append(rows);
+    }
+    QList<QStandardItem*> items;
+    items.reserve(rows.size());
+    for (const CodeRow& row : rows) items.append(new EntryItem(row));
+    static_cast<QStandardItemModel*>(model())->invisibleRootItem()->appendRows(items);
     // Qt selects the first entry added to an empty box; the box had no selection and keeps none.
     SetPositionSilently(selected);
 }
@@ -85,7 +72,8 @@ void SelectionBox::RemoveEntry(int position) {
     const int selected = SelectedPosition();
     const int remaining =
         selected == position ? -1 : (selected > position ? selected - 1 : selected);
-    rows_->Remove(position);
+    rows_.removeAt(position);
+    removeItem(position);
     // Qt moves the selection to a neighbour of a removed selected entry; the box selects none.
     SetPositionSilently(remaining);
 }
@@ -100,16 +88,16 @@ void SelectionBox::SelectPosition(int position) {
     }
 }
 
-int SelectionBox::EntryCount() const { return static_cast<int>(rows_->Rows().size()); }
+int SelectionBox::EntryCount() const { return static_cast<int>(rows_.size()); }
 
 int SelectionBox::SelectedPosition() const { return currentIndex(); }
 
 QString SelectionBox::EntryText(int position) const {
-    return position >= 0 && position < EntryCount() ? rows_->Rows().at(position).text : QString();
+    return position >= 0 && position < EntryCount() ? rows_.at(position).text : QString();
 }
 
 qint32 SelectionBox::EntryData(int position) const {
-    return position >= 0 && position < EntryCount() ? rows_->Rows().at(position).code : 0;
+    return position >= 0 && position < EntryCount() ? rows_.at(position).code : 0;
 }
 
 QString SelectionBox::SelectedText() const { return EntryText(SelectedPosition()); }

@@ -6,8 +6,6 @@
 
 #include "codelists/CodeList.h"
 
-class SelectionRowsModel;
-
 // The window's drop-down selection box. Its entries are a text and a 32-bit item datum; it
 // accepts its own entries only (not editable).
 //
@@ -25,8 +23,8 @@ public:
     ~SelectionBox() override;
 
     void AppendEntry(const QString& text, qint32 itemData = 0);
-    // Appends many entries at once. Rows given to an empty box are shared with the caller's
-    // list until either side changes them, so boxes filled from one code list cost one copy.
+    // Appends many entries at once. The texts are shared with the caller's rows; each entry
+    // costs one small item in the box's model. Entries change only through these three.
     void AppendEntries(const QList<CodeRow>& rows);
     void RemoveEntry(int position);
     // Selects an entry and raises Click; -1 clears the selection and raises nothing.
@@ -44,5 +42,5 @@ signals:
 private:
     void SetPositionSilently(int position);
 
-    SelectionRowsModel* rows_;
+    QList<CodeRow> rows_;  // the entries as the box's model holds them
 };
