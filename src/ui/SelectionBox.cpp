@@ -1,6 +1,10 @@
 #include "ui/SelectionBox.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 
 // The entries of one box. The rows are an implicitly shared list: a box filled from a code
 // list keeps a reference to the list's rows until an entry is added or removed.
@@ -63,6 +67,9 @@ SelectionBox::SelectionBox(QWidget* parent)
     setModel(rows_);
     SetPositionSilently(-1);
     connect(this, &QComboBox::activated, this, &SelectionBox::Click);
+    // Kana and kanji arrive as an input method's committed text, which Qt gives a box that is
+    // not editable only when asked to.
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 SelectionBox::~SelectionBox() = default;
@@ -118,4 +125,102 @@ void SelectionBox::SetPositionSilently(int position) {
     if (currentIndex() != position) {
         setCurrentIndex(position);
     }
+}
+
+void SelectionBox::showPopup() {
+    search_.Reset();
+    QComboBox::showPopup();
+    // The list is built with the first popup; typing there goes through this box's search
+    // before the list's own.
+    if (!listWatched_) {
+        view()->installEventFilter(this);
+        view()->setAttribute(Qt::WA_InputMethodEnabled);
+        listWatched_ = true;
+    }
+}
+
+void SelectionBox::hidePopup() {
+    search_.Reset();
+    QComboBox::hidePopup();
+}
+
+QVariant SelectionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return isEnabled();
+    return QComboBox::inputMethodQuery(query);
+}
+
+void SelectionBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = TypedText(*event);
+    if (typed.isEmpty()) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    Find(typed);
+    event->accept();
+}
+
+void SelectionBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) Find(event->commitString());
+    event->accept();
+}
+
+void SelectionBox::focusOutEvent(QFocusEvent* event) {
+    // The open list takes the focus from the box; its search goes on there.
+    if (event->reason() != Qt::PopupFocusReason) search_.Reset();
+    QComboBox::focusOutEvent(event);
+}
+
+bool SelectionBox::eventFilter(QObject* watched, QEvent* event) {
+    if (listWatched_ && watched == view()) {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = TypedText(*static_cast<QKeyEvent*>(event));
+            if (!typed.isEmpty()) {
+                Find(typed);
+                return true;
+            }
+        } else if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (!input->commitString().isEmpty()) Find(input->commitString());
+            input->accept();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+QString SelectionBox::TypedText(const QKeyEvent& key) const {
+    const QString text = key.text();
+    if (text.isEmpty() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return {};
+    }
+    for (const QChar c : text) {
+        if (!c.isPrint()) return {};
+    }
+    // A space opens the list, as it always did, unless it goes on with a search.
+    if (text == QStringLiteral(" ") && !search_.Continues(TypingTime())) return {};
+    return text;
+}
+
+void SelectionBox::Find(const QString& typed) {
+    const int found = FindTypedEntry(rows_->Rows(), search_.Type(typed, TypingTime()));
+    if (found < 0) return;
+    QAbstractItemView* list = listWatched_ ? view() : nullptr;
+    if (list && list->isVisible()) {
+        const QModelIndex entry = rows_->index(found, modelColumn());
+        list->setCurrentIndex(entry);
+        list->scrollTo(entry);
+        return;
+    }
+    if (found != SelectedPosition()) SelectPosition(found);
+}
+
+qint64 SelectionBox::TypingTime() const {
+    if (typingClock_) return typingClock_();
+    static const QElapsedTimer sinceStart = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return sinceStart.elapsed();
 }
