@@ -11,6 +11,8 @@
 #include "settings/StartFolder.h"
 #include "settings/StoredNumber.h"
 #include "ui/FillSelectionBoxes.h"
+#include "ui/ShownTabFocus.h"
+#include "ui/TabControl.h"
 #include "ui/frmMain.h"
 
 namespace K = SettingsKeys;
@@ -60,6 +62,7 @@ void StartMainWindow(frmMain& w, const QString& savePathArgument) {
         DialogStartFolder(w.SavePath, QCoreApplication::applicationDirPath());
 
     LoadSaveFile(w);
+    if (w.stbForm->isEnabled()) FocusFirstControlOfShownTab(*w.stbForm);
     w.WindowReady = true;
 }
 

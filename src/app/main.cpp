@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/StartUp.h"
 #include "ui/frmMain.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
         case EditorCommandLine::Outcome::Run:
             break;
     }
+    // After the command line, whose help and errors are in English throughout.
+    InstallQtTranslations(app, QtTranslationsFolder());
     frmMain window;
     StartMainWindow(window, commandLine.savePath);
     window.show();

@@ -20,6 +20,8 @@
 #include "settings/IniFile.h"
 #include "settings/IniFilePath.h"
 #include "ui/AppIcon.h"
+#include "ui/CommandShortcuts.h"
+#include "ui/OptionGroupFocus.h"
 #include "ui/SelectionBox.h"
 #include "ui/TabControl.h"
 #include "ui/WindowFonts.h"
@@ -39,6 +41,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     BuildMainWindowLayout(*this);
     BuildMainWindowMenus(*this);
+    AddCommandShortcuts(*this, *menus.open, *menus.close, *cmdUpdate, *cmdRead);
+    KeepTabStopOnCheckedOption({optVersion[0], optVersion[1]});
     const QSize client = centralWidget()->size();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 
