@@ -6,6 +6,22 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+namespace {
+
+bool IsPrintable(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text) {
+        if (!c.isPrint()) return false;
+    }
+    return true;
+}
+
+bool HasCommandModifier(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace
+
 // The entries of one box. The rows are an implicitly shared list: a box filled from a code
 // list keeps a reference to the list's rows until an entry is added or removed.
 class SelectionRowsModel : public QAbstractListModel {
@@ -151,12 +167,14 @@ QVariant SelectionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void SelectionBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = TypedText(*event);
-    if (typed.isEmpty()) {
+    if (!typed.isEmpty()) {
+        Find(typed);
+        event->accept();
+    } else if (IsTextWithCommandKey(*event)) {
+        event->ignore();  // Qt's own search would take Ctrl+1 for typing
+    } else {
         QComboBox::keyPressEvent(event);
-        return;
     }
-    Find(typed);
-    event->accept();
 }
 
 void SelectionBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -173,11 +191,13 @@ void SelectionBox::focusOutEvent(QFocusEvent* event) {
 bool SelectionBox::eventFilter(QObject* watched, QEvent* event) {
     if (listWatched_ && watched == view()) {
         if (event->type() == QEvent::KeyPress) {
-            const QString typed = TypedText(*static_cast<QKeyEvent*>(event));
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = TypedText(*key);
             if (!typed.isEmpty()) {
                 Find(typed);
                 return true;
             }
+            if (IsTextWithCommandKey(*key)) return true;
         } else if (event->type() == QEvent::InputMethod) {
             auto* input = static_cast<QInputMethodEvent*>(event);
             if (!input->commitString().isEmpty()) Find(input->commitString());
@@ -188,15 +208,13 @@ bool SelectionBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+bool SelectionBox::IsTextWithCommandKey(const QKeyEvent& key) {
+    return HasCommandModifier(key) && IsPrintable(key.text());
+}
+
 QString SelectionBox::TypedText(const QKeyEvent& key) const {
     const QString text = key.text();
-    if (text.isEmpty() ||
-        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        return {};
-    }
-    for (const QChar c : text) {
-        if (!c.isPrint()) return {};
-    }
+    if (HasCommandModifier(key) || !IsPrintable(text)) return {};
     // A space opens the list, as it always did, unless it goes on with a search.
     if (text == QStringLiteral(" ") && !search_.Continues(TypingTime())) return {};
     return text;

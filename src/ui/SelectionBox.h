@@ -67,6 +67,8 @@ private:
     void SetPositionSilently(int position);
     // What a keystroke types into the search: its text, or empty for a key that is no typing.
     QString TypedText(const QKeyEvent& key) const;
+    // A printable key with Ctrl, Alt or Meta held: no typing, and not Qt's either.
+    static bool IsTextWithCommandKey(const QKeyEvent& key);
     // Finds typed text; in the open list highlights the entry, else selects it.
     void Find(const QString& typed);
     qint64 TypingTime() const;
