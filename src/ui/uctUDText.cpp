@@ -69,6 +69,7 @@ uctUDText::uctUDText(QWidget* parent)
     // setText inside the handler runs it again, nested, before returning.
     connect(m_text1, &QLineEdit::textChanged, this, &uctUDText::HandleTextChange);
     m_text1->installEventFilter(this);
+    m_upDown1->installEventFilter(this);
 
     connect(m_upDown1, &UpDownButtons::MouseDown, this, &uctUDText::PressButtons);
     connect(m_upDown1, &UpDownButtons::UpClick, this, &uctUDText::StepUp);
@@ -214,18 +215,20 @@ void uctUDText::resizeEvent(QResizeEvent* event) {
 }
 
 // Only the box with the focus steps, so that turning the wheel over the window changes nothing
-// by accident.
-void uctUDText::wheelEvent(QWheelEvent* event) {
+// by accident. Taken where it arrives, on the text box or the buttons: Qt hands a wheel event on
+// to the parent only when it comes from the window system.
+bool uctUDText::HandleWheel(QWheelEvent* event) {
     if (!m_text1->hasFocus()) {
         m_wheelDelta = 0;
         event->ignore();
-        return;
+        return false;
     }
     m_wheelDelta += event->angleDelta().y();
     const int notches = m_wheelDelta / kWheelNotch;
     m_wheelDelta -= notches * kWheelNotch;
     for (int notch = 0; notch < std::abs(notches); ++notch) PressStep(notches > 0 ? 1 : -1);
     event->accept();
+    return true;
 }
 
 void uctUDText::changeEvent(QEvent* event) {
@@ -237,6 +240,9 @@ void uctUDText::changeEvent(QEvent* event) {
 }
 
 bool uctUDText::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (watched == m_text1 || watched == m_upDown1)) {
+        return HandleWheel(static_cast<QWheelEvent*>(event));
+    }
     if (watched != m_text1) return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {

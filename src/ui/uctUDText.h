@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QTimer;
+class QWheelEvent;
 class UpDownButtons;
 
 // The numeric spin box used for every number of the window: a right-aligned text
@@ -81,7 +82,6 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,6 +90,7 @@ private:
     // One step of steps increments up (positive) or down, as a button press gives it.
     void StepBy(int steps);
     void PressStep(int steps);
+    bool HandleWheel(QWheelEvent* event);
     void RepeatStep(int steps);
     qint64 MsSincePress() const;
     void LayOut();
