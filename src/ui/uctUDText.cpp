@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstdlib>
 
 #include "ui/NumberText.h"
 #include "ui/UpDownButtons.h"
