@@ -8,9 +8,8 @@ void KeepTabStopOnCheckedOption(const QList<QRadioButton*>& group) {
             if (!checked) return;
             for (QRadioButton* member : group) {
                 const Qt::FocusPolicy policy = member->focusPolicy();
-                member->setFocusPolicy(member == option
-                                           ? Qt::FocusPolicy(policy | Qt::TabFocus)
-                                           : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+                member->setFocusPolicy(member == option ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                        : Qt::FocusPolicy(policy & ~Qt::TabFocus));
             }
         });
     }

@@ -296,10 +296,9 @@ void EditorKeyboard::aKeyStepsAsAButtonPressDoes() {
 
     QWidget* buttons = maximum->UpDown1();
     QTest::mouseClick(buttons, Qt::LeftButton, {}, QPoint(buttons->width() / 2, 1));
-    const QList<double> byButton = {maximum->value() - before - byKey[0],
-                                    speed->value() - speedBefore - byKey[1],
-                                    maxChange.count() - byKey[2], speedChange.count() - byKey[3],
-                                    rule.count() - byKey[4]};
+    const QList<double> byButton = {
+        maximum->value() - before - byKey[0], speed->value() - speedBefore - byKey[1],
+        maxChange.count() - byKey[2], speedChange.count() - byKey[3], rule.count() - byKey[4]};
     QCOMPARE(byKey, byButton);
     QCOMPARE(byKey[0], 1.0);
     QCOMPARE(byKey[2], 1.0);

@@ -87,7 +87,8 @@ void QtTranslations::withoutTheCatalogueQtSpeaksEnglish() {
 // Older Qt folders have one qt_ja for every module instead of qtbase_ja.
 void QtTranslations::anAllInOneCatalogueServesWhereTheBaseOneIsMissing() {
     const QString base = QtTranslationsFolder() + u"/qtbase_ja.qm"_s;
-    if (!QFile::exists(base)) QSKIP("Qt's Japanese catalogue (qt6-translations-l10n) is not installed");
+    if (!QFile::exists(base))
+        QSKIP("Qt's Japanese catalogue (qt6-translations-l10n) is not installed");
     QTemporaryDir older;
     QVERIFY(older.isValid());
     QVERIFY(QFile::copy(base, older.filePath(u"qt_ja.qm"_s)));

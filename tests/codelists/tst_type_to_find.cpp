@@ -37,8 +37,10 @@ private slots:
         QTest::newRow("code") << u"196"_s << u"196： タバコの葉"_s;
         QTest::newRow("code in full-width digits") << u"１９６"_s << u"196： タバコの葉"_s;
         QTest::newRow("code with its colon") << u"196："_s << u"196： タバコの葉"_s;
-        QTest::newRow("one digit goes to the first code it begins") << u"1"_s << u"100： 水晶のドクロ"_s;
-        QTest::newRow("two equal digits are a code, not a repeat") << u"11"_s << u"110： 死者の書"_s;
+        QTest::newRow("one digit goes to the first code it begins")
+            << u"1"_s << u"100： 水晶のドクロ"_s;
+        QTest::newRow("two equal digits are a code, not a repeat")
+            << u"11"_s << u"110： 死者の書"_s;
         QTest::newRow("katakana") << u"タバコ"_s << u"196： タバコの葉"_s;
         QTest::newRow("half-width katakana") << u"ﾀﾊﾞｺ"_s << u"196： タバコの葉"_s;
         QTest::newRow("hiragana") << u"たばこ"_s << u"196： タバコの葉"_s;

@@ -177,7 +177,8 @@ private slots:
         ItemBox item;
         QVERIFY(QTest::qWaitForWindowExposed(&item.box));
         QSignalSpy clicks(&item.box, &SelectionBox::Click);
-        const QStringList shown = {u"100： 水晶のドクロ"_s, u"190： 丁子の実"_s, u"196： タバコの葉"_s};
+        const QStringList shown = {u"100： 水晶のドクロ"_s, u"190： 丁子の実"_s,
+                                   u"196： タバコの葉"_s};
         for (int k = 0; k < 3; ++k) {
             TypeKeys(&item.box, QString(u"196"[k]));
             QCOMPARE(item.box.SelectedText(), shown.at(k));
