@@ -6,7 +6,8 @@ set -euo pipefail
 # dpkg-dev and file build the Debian package (dpkg-shlibdeps finds its dependencies);
 # lintian and appstream check it.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libsimpleini-dev
-          libbenchmark-dev fonts-ipafont dpkg-dev file lintian appstream)
+          libbenchmark-dev fonts-ipafont dpkg-dev file lintian appstream
+          qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/StartUp.h"
 #include "ui/frmMain.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
     toolkitHandler = qInstallMessageHandler(EndWhenTheWindowSystemFails);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+
+    // After the command line, whose help and errors are in English throughout.
+    InstallQtTranslations(app, QtTranslationsFolder());
 
     frmMain window;
     StartMainWindow(window, commandLine.savePath);

@@ -25,9 +25,12 @@
 #include "ui/DroppedSaveFile.h"
 #include "ui/FillSelectionBoxes.h"
 #include "ui/controls/AppIcon.h"
+#include "ui/controls/CommandShortcuts.h"
 #include "ui/controls/MessageBoxPrompts.h"
 #include "ui/controls/MessageBoxWarmUp.h"
+#include "ui/controls/OptionGroupFocus.h"
 #include "ui/controls/SelectionBox.h"
+#include "ui/controls/ShownTabFocus.h"
 #include "ui/controls/TabControl.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/controls/uctUDText.h"
@@ -52,6 +55,9 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
 
     BuildMainWindowLayout(*this, ui_);
     BuildMainWindowMenus(*this, ui_.menus);
+    AddCommandShortcuts(*this, *ui_.menus.open, *ui_.menus.close, *ui_.commands.cmdUpdate,
+                        *ui_.commands.cmdRead);
+    KeepTabStopOnCheckedOption({ui_.player.optVersion[0], ui_.player.optVersion[1]});
     const QSize client = centralWidget()->size();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 
@@ -188,7 +194,11 @@ void frmMain::LoadSaveFile() {
     ::LoadSaveFile(flow);
 }
 
-void frmMain::EndStartUp() { state_.WindowReady = true; }
+void frmMain::EndStartUp() {
+    // A file loaded at start-up starts at the shown tab's first control.
+    if (ui_.commands.stbForm->isEnabled()) FocusFirstControlOfShownTab(*ui_.commands.stbForm);
+    state_.WindowReady = true;
+}
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }
 

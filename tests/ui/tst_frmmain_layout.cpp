@@ -472,12 +472,13 @@ private slots:
             for (const QAction* action : window_->findChild<QMenu*>(menu)->actions()) {
                 const QString name =
                     action->menu() ? action->menu()->objectName() : action->objectName();
-                shown << name + "=" + action->text() +
-                             (action->shortcut().isEmpty() ? "" : "+shortcut");
+                const QString key = action->shortcut().toString(QKeySequence::PortableText);
+                shown << name + "=" + action->text() + (key.isEmpty() ? "" : " " + key);
             }
             return shown;
         };
-        QCOMPARE(items("file"), QStringList({"open=開く", "close=終了"}));
+        // The captions stay as they are; the keys show beside them.
+        QCOMPARE(items("file"), QStringList({"open=開く Ctrl+O", "close=終了 Ctrl+Q"}));
         QCOMPARE(items("edit"), QStringList({"config=設定"}));
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
         QCOMPARE(items("help"), QStringList({"version=バージョン"}));

@@ -3,7 +3,10 @@
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "ui/controls/FileDialogSettings.h"
+#include "ui/controls/MainWindowControls.h"
 #include "ui/controls/Prompts.h"
+#include "ui/controls/ShownTabFocus.h"
+#include "ui/controls/TabControl.h"
 
 void OpenSaveFile(SaveFlowContext& w) {
     const QString name = w.prompts.ChooseOpenFile(w.cmnDg);
@@ -16,4 +19,8 @@ void OpenChosenSaveFile(SaveFlowContext& w, const QString& name) {
     w.cmnDg.fileName = name;
     w.state.SavePath = name;
     LoadSaveFile(w);
+    // A file brought in starts at the shown tab's first control; 再読込 and 書込 leave the
+    // focus where it is.
+    TabControl& tabs = *w.controls.commands.stbForm;
+    if (tabs.isEnabled()) FocusFirstControlOfShownTab(tabs);
 }

@@ -10,5 +10,6 @@ void OpenSaveFile(SaveFlowContext& window);
 
 // What 開く does with a chosen name, also for a file dropped onto the window: the name becomes
 // the dialog's file name and the save path, and the file is loaded (a name that names no file
-// leads the load to its file-selection step, which shows the dialog once more).
+// leads the load to its file-selection step, which shows the dialog once more). When a file is
+// loaded, the focus goes to the first control of the shown tab.
 void OpenChosenSaveFile(SaveFlowContext& window, const QString& name);

@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
+#include <cstdlib>
 
 #include "ui/controls/NumberText.h"
 #include "ui/controls/UpDownButtons.h"
@@ -17,6 +19,26 @@ constexpr int kFastRepeatDelayMs = 2000;
 constexpr int kShortestInterval = 1;
 constexpr int kLongestInterval = 4999;
 constexpr int kDefaultTextWidth = 64;
+constexpr int kPageSteps = 10;
+constexpr int kWheelNotch = 120;  // QWheelEvent's angle of one notch, in eighths of a degree
+
+// The steps a key in the text box gives: Up and Down one, Page Up and Page Down ten; 0 for
+// every other key and for any of them with Shift, Ctrl, Alt or Meta held.
+int StepsOfKey(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier) return 0;
+    switch (key.key()) {
+        case Qt::Key_Up:
+            return 1;
+        case Qt::Key_Down:
+            return -1;
+        case Qt::Key_PageUp:
+            return kPageSteps;
+        case Qt::Key_PageDown:
+            return -kPageSteps;
+        default:
+            return 0;
+    }
+}
 
 bool IsAcceptedInterval(int ms) { return ms >= kShortestInterval && ms <= kLongestInterval; }
 }  // namespace
@@ -41,18 +63,21 @@ uctUDText::uctUDText(QWidget* parent)
     setForeColor(Qt::black);
     setBackColor(Qt::white);
     m_timer3->setInterval(kFastRepeatDelayMs);
+    // Coarse timers may fire 5 % early or late: the repeat keeps its 200 and 20 ms.
+    for (QTimer* timer : {m_timer1, m_timer2, m_timer3}) timer->setTimerType(Qt::PreciseTimer);
 
     // textChanged, not textEdited: text set from code runs the same handling, and a
     // setText inside the handler runs it again, nested, before returning.
     connect(m_text1, &QLineEdit::textChanged, this, &uctUDText::HandleTextChange);
     m_text1->installEventFilter(this);
+    m_upDown1->installEventFilter(this);
 
     connect(m_upDown1, &UpDownButtons::MouseDown, this, &uctUDText::PressButtons);
     connect(m_upDown1, &UpDownButtons::UpClick, this, &uctUDText::StepUp);
     connect(m_upDown1, &UpDownButtons::DownClick, this, &uctUDText::StepDown);
     connect(m_upDown1, &UpDownButtons::MouseUp, this, &uctUDText::ReleaseButtons);
-    connect(m_timer1, &QTimer::timeout, this, &uctUDText::StepUp);
-    connect(m_timer2, &QTimer::timeout, this, &uctUDText::StepDown);
+    connect(m_timer1, &QTimer::timeout, this, [this] { RepeatStep(1); });
+    connect(m_timer2, &QTimer::timeout, this, [this] { RepeatStep(-1); });
     connect(m_timer3, &QTimer::timeout, this, &uctUDText::SwitchToFastRepeat);
 
     resize(sizeHint());
@@ -117,16 +142,21 @@ void uctUDText::setBackColor(const QColor& c) {
     m_text1->setPalette(palette);
 }
 
-void uctUDText::StepUp() {
-    double next = m_value + m_increment;
-    if (next > m_max) next = m_max;
+void uctUDText::StepUp() { StepBy(1); }
+
+void uctUDText::StepDown() { StepBy(-1); }
+
+// Up clamps to Max only and down to Min only; the text-change handling corrects the rest.
+void uctUDText::StepBy(int steps) {
+    double next = m_value + steps * m_increment;
+    if (steps > 0 && next > m_max) next = m_max;
+    if (steps < 0 && next < m_min) next = m_min;
     ShowNumber(next);
 }
 
-void uctUDText::StepDown() {
-    double next = m_value - m_increment;
-    if (next < m_min) next = m_min;
-    ShowNumber(next);
+// A step by key or wheel: what a press of the buttons gives, so nothing while they are disabled.
+void uctUDText::PressStep(int steps) {
+    if (Enabled()) StepBy(steps);
 }
 
 QLineEdit* uctUDText::Text1() const { return m_text1; }
@@ -185,6 +215,23 @@ void uctUDText::resizeEvent(QResizeEvent* event) {
     LayOut();
 }
 
+// Only the box with the focus steps, so that turning the wheel over the window changes nothing
+// by accident. Taken where it arrives, on the text box or the buttons: Qt hands a wheel event on
+// to the parent only when it comes from the window system.
+bool uctUDText::HandleWheel(QWheelEvent* event) {
+    if (!m_text1->hasFocus()) {
+        m_wheelDelta = 0;
+        event->ignore();
+        return false;
+    }
+    m_wheelDelta += event->angleDelta().y();
+    const int notches = m_wheelDelta / kWheelNotch;
+    m_wheelDelta -= notches * kWheelNotch;
+    for (int notch = 0; notch < std::abs(notches); ++notch) PressStep(notches > 0 ? 1 : -1);
+    event->accept();
+    return true;
+}
+
 void uctUDText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_text1->setFont(font());
@@ -194,11 +241,18 @@ void uctUDText::changeEvent(QEvent* event) {
 }
 
 bool uctUDText::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (watched == m_text1 || watched == m_upDown1)) {
+        return HandleWheel(static_cast<QWheelEvent*>(event));
+    }
     if (watched != m_text1) return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (const int steps = StepsOfKey(*key)) {
+                PressStep(steps);  // an auto-repeated key steps again, at the keyboard's rate
+                return true;
+            }
             const QString narrow = NarrowDigits(key->text());
             if (!m_forceNumeric || narrow == key->text()) break;
             QKeyEvent replaced(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
@@ -240,9 +294,23 @@ void uctUDText::PressButtons(Qt::MouseButton button, QPoint pos) {
     m_timer2->stop();
     // The direction is fixed here; moving to the other half while held changes nothing.
     QTimer* repeat = m_upDown1->IsUpperHalf(pos) ? m_timer1 : m_timer2;
+    m_fastRepeat = false;
+    m_pressClock.start();
+    if (m_repeatClock) m_pressedAtMs = m_repeatClock();
     repeat->setInterval(m_interval1);
     repeat->start();
     m_timer3->start();
+}
+
+qint64 uctUDText::MsSincePress() const {
+    return m_repeatClock ? m_repeatClock() - m_pressedAtMs : m_pressClock.elapsed();
+}
+
+// A repeat tick that comes 2 s or more after the press while Timer3's tick has not come yet
+// turns the repeat fast itself, so that the fast phase starts on time however busy the loop is.
+void uctUDText::RepeatStep(int steps) {
+    if (!m_fastRepeat && MsSincePress() >= kFastRepeatDelayMs) SwitchToFastRepeat();
+    StepBy(steps);
 }
 
 void uctUDText::ReleaseButtons() {
@@ -251,7 +319,11 @@ void uctUDText::ReleaseButtons() {
     m_timer3->stop();
 }
 
+// Only the first tick after a press changes the intervals: setting an interval restarts a
+// running timer, which would shift the fast ticks.
 void uctUDText::SwitchToFastRepeat() {
+    if (m_fastRepeat) return;
+    m_fastRepeat = true;
     m_timer1->setInterval(m_interval2);
     m_timer2->setInterval(m_interval2);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QTimer;
+class QWheelEvent;
 class UpDownButtons;
 
 // The numeric spin box used for every number of the window: a right-aligned text
 // box (Text1), an up/down button pair (UpDown1) and three repeat timers.
 // Setting value from code raises Change exactly as typing does.
+//
+// Keys in the text box step as the buttons do (Up, Down one step; Page Up, Page Down ten steps
+// at once; held keys repeat at the keyboard's rate), and so does the mouse wheel while the text
+// box has the focus. Like the buttons they step while Locked and do nothing while not Enabled.
 class uctUDText : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue USER true)
@@ -65,6 +72,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The clock the held buttons' repeat reads (monotonic milliseconds); tests give their own.
+    void SetRepeatClock(std::function<qint64()> nowMs) { m_repeatClock = std::move(nowMs); }
+
 signals:
     void Click();
     void Change();
@@ -77,6 +87,12 @@ protected:
 private:
     void HandleTextChange();
     void ShowNumber(double number);
+    // One step of steps increments up (positive) or down, as a button press gives it.
+    void StepBy(int steps);
+    void PressStep(int steps);
+    bool HandleWheel(QWheelEvent* event);
+    void RepeatStep(int steps);
+    qint64 MsSincePress() const;
     void LayOut();
     void PressButtons(Qt::MouseButton button, QPoint pos);
     void ReleaseButtons();
@@ -87,6 +103,13 @@ private:
     QTimer* m_timer1;
     QTimer* m_timer2;
     QTimer* m_timer3;
+    // Time from the press, so that the repeat turns fast 2 s after it even when Timer3's tick
+    // comes late.
+    QElapsedTimer m_pressClock;
+    qint64 m_pressedAtMs = 0;
+    std::function<qint64()> m_repeatClock;
+    bool m_fastRepeat = false;
+    int m_wheelDelta = 0;  // turned but not yet a whole notch
 
     double m_max = 100;
     double m_min = 0;

@@ -2,12 +2,15 @@
 // user's pick and every selection from code (also of the entry already selected), never for
 // Qt's own implicit selection changes.
 #include <QAbstractItemView>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "codelists/CodeList.h"
 #include "ui/controls/CodeCombo.h"
 #include "ui/controls/SelectionBox.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,6 +19,43 @@ void AppendNumbers(SelectionBox& box, int count) {
         box.AppendEntry(QString::number(k + 1), k + 1);
     }
 }
+
+// Keys as typed: ASCII with its key code, anything else (kana typed directly) as text alone.
+void TypeKeys(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x7F) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// Text as an input method commits it once its word is converted.
+void Commit(QWidget* target, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A box of the possessions list on screen, with a clock the test moves.
+struct ItemBox {
+    SelectionBox box;
+    qint64 now = 10000;
+
+    ItemBox() {
+        FillCodeCombo(box, ItemList());
+        box.SetTypingClock([this] { return now; });
+        box.show();
+    }
+    QAbstractItemView* openList() {
+        box.showPopup();
+        QAbstractItemView* list = box.view();
+        return list->isVisible() ? list : nullptr;
+    }
+};
+
+constexpr int kTobacco = 197;  // position of "196： タバコの葉", after the none entry
 
 }  // namespace
 
@@ -131,6 +171,129 @@ private slots:
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(box.SelectedPosition(), picked);
+    }
+
+    void typingSelectsWhatItFindsWithOneClickEach() {
+        ItemBox item;
+        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
+        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        const QStringList shown = {u"100： 水晶のドクロ"_s, u"190： 丁子の実"_s,
+                                   u"196： タバコの葉"_s};
+        for (int k = 0; k < 3; ++k) {
+            TypeKeys(&item.box, QString(u"196"[k]));
+            QCOMPARE(item.box.SelectedText(), shown.at(k));
+            QCOMPARE(clicks.count(), k + 1);
+        }
+    }
+
+    void committedTextFindsAsTypedTextDoes() {
+        ItemBox item;
+        QVERIFY(item.box.testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(item.box.inputMethodQuery(Qt::ImEnabled).toBool());
+        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        Commit(&item.box, u"タバコ"_s);
+        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void findingTheSelectedEntryOrNothingChangesNothing() {
+        ItemBox item;
+        Commit(&item.box, u"タバコ"_s);
+        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        Commit(&item.box, u"の葉"_s);  // still タバコの葉
+        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        TypeKeys(&item.box, u"xyz"_s);  // タバコの葉xyz: nothing
+        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void aPauseStartsANewSearch() {
+        ItemBox item;
+        Commit(&item.box, u"タバコ"_s);
+        item.now += 999;
+        Commit(&item.box, u"胡椒"_s);  // タバコ胡椒 finds nothing
+        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        item.now += 1000;
+        Commit(&item.box, u"胡椒"_s);
+        QCOMPARE(item.box.SelectedText(), u"189： 胡椒の実"_s);
+    }
+
+    void keysWithControlOrAltAreNoTyping() {
+        ItemBox item;
+        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        QTest::keyClick(&item.box, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(&item.box, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(item.box.SelectedPosition(), 0);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void spaceOpensTheListUnlessASearchGoesOn() {
+        ItemBox item;
+        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
+        Commit(&item.box, u"196"_s);
+        QTest::keyClick(&item.box, Qt::Key_Space);  // "196 " finds nothing: the colon comes first
+        QVERIFY(!item.box.view()->isVisible());
+        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        item.now += 1000;
+        QTest::keyClick(&item.box, Qt::Key_Space);
+        QTRY_VERIFY(item.box.view()->isVisible());
+        item.box.hidePopup();
+    }
+
+    void inTheOpenListTypingHighlightsAndEnterPicks_data() {
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("keys") << false;
+        QTest::newRow("input method") << true;
+    }
+
+    void inTheOpenListTypingHighlightsAndEnterPicks() {
+        QFETCH(bool, committed);
+        ItemBox item;
+        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
+        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        QAbstractItemView* list = item.openList();
+        QVERIFY(list);
+        QVERIFY(list->testAttribute(Qt::WA_InputMethodEnabled));
+        if (committed) {
+            Commit(list, u"たばこ"_s);
+        } else {
+            TypeKeys(list, u"ﾀﾊﾞｺ"_s);
+        }
+        QCOMPARE(list->currentIndex().row(), kTobacco);
+        QVERIFY(list->isVisible());
+        QCOMPARE(item.box.SelectedPosition(), 0);
+        QCOMPARE(clicks.count(), 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void inTheOpenListNothingFoundOrEscapeChangesNothing() {
+        ItemBox item;
+        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
+        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        QAbstractItemView* list = item.openList();
+        QVERIFY(list);
+        Commit(list, u"胡椒"_s);
+        QCOMPARE(list->currentIndex().row(), 190);
+        Commit(list, u"ないもの"_s);
+        QCOMPARE(list->currentIndex().row(), 190);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(item.box.SelectedPosition(), 0);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void openingTheListStartsANewSearch() {
+        ItemBox item;
+        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
+        Commit(&item.box, u"タバコ"_s);
+        QAbstractItemView* list = item.openList();
+        QVERIFY(list);
+        Commit(list, u"胡椒"_s);  // not タバコ胡椒
+        QCOMPARE(list->currentIndex().row(), 190);
+        item.box.hidePopup();
     }
 
     void itemDataHoldsThirtyTwoBits() {

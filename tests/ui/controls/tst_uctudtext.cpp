@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <limits>
 #include <memory>
 
@@ -53,6 +54,18 @@ private slots:
     void customIntervalsAreUsedByRepeat();
     void disablingWhileHeldStopsRepeat();
     void destroyedWhileHeld();
+    void repeatTimersArePrecise();
+    void repeatTurnsFastTwoSecondsAfterThePress();
+    void lateTimer3TickChangesNothingMore();
+    void keysStepAsTheButtonsDo_data();
+    void keysStepAsTheButtonsDo();
+    void pageKeysStepTenAtOnce_data();
+    void pageKeysStepTenAtOnce();
+    void keysWithModifiersDoNotStep();
+    void heldKeyRepeatsAtTheKeyboardsRate();
+    void keysStepWhileLockedButNotWhileDisabled();
+    void wheelStepsOnlyWithTheFocus();
+    void wheelDoesNothingWhileDisabled();
 
 private:
     QPoint UpperHalf() const { return {m_box->UpDown1()->width() / 2, 1}; }
@@ -74,6 +87,25 @@ private:
     void SelectAllAndType(const QString& keys) {
         m_box->Text1()->selectAll();
         Type(keys);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(m_box->Text1(), key, modifiers);
+    }
+    // One turn of the wheel over the text box (or over), in eighths of a degree (120 a notch).
+    // Returns whether the box took it.
+    bool Wheel(int angle, QWidget* over = nullptr) {
+        if (!over) over = m_box->Text1();
+        const QPointF at = over->rect().center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &wheel);
+        return wheel.isAccepted();
+    }
+    bool FocusTextBox() {
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get())) return false;
+        m_box->Text1()->setFocus();
+        return m_box->Text1()->hasFocus();
     }
     static void Tick(QTimer* timer) { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); }
     bool AnyTimerActive() const {
@@ -687,6 +719,218 @@ void tst_uctUDText::destroyedWhileHeld() {
     delete m_box;
     m_box = nullptr;
     QVERIFY(m_window->findChildren<uctUDText*>().isEmpty());
+}
+
+void tst_uctUDText::repeatTimersArePrecise() {
+    for (QTimer* timer : {m_box->Timer1(), m_box->Timer2(), m_box->Timer3()}) {
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    }
+    QTest::mousePress(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
+    QCOMPARE(m_box->Timer1()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m_box->Timer3()->interval(), 2000);
+    Tick(m_box->Timer3());
+    QCOMPARE(m_box->Timer1()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m_box->Timer1()->interval(), 20);
+    QTest::mouseRelease(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
+}
+
+// A repeat tick 2 s or more after the press turns the repeat fast before it steps, when the tick
+// of Timer3 has not come yet; the clock is the test's.
+void tst_uctUDText::repeatTurnsFastTwoSecondsAfterThePress() {
+    qint64 now = 50000;
+    m_box->SetRepeatClock([&now] { return now; });
+    m_box->setValue(10);
+    QSignalSpy change(m_box, &uctUDText::Change);
+    QTest::mousePress(m_box->UpDown1(), Qt::LeftButton, {}, LowerHalf());
+    QCOMPARE(m_box->value(), 9.0);
+    now += 1999;
+    Tick(m_box->Timer2());
+    QCOMPARE(m_box->Timer2()->interval(), 200);
+    QCOMPARE(m_box->value(), 8.0);
+    now += 1;
+    Tick(m_box->Timer2());
+    QCOMPARE(m_box->Timer1()->interval(), 20);
+    QCOMPARE(m_box->Timer2()->interval(), 20);
+    QVERIFY(m_box->Timer2()->isActive());
+    QCOMPARE(m_box->value(), 7.0);
+    QCOMPARE(change.count(), 3);
+    QTest::mouseRelease(m_box->UpDown1(), Qt::LeftButton, {}, LowerHalf());
+
+    // The next press starts slow again, timed from itself.
+    now += 5000;
+    QTest::mousePress(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
+    now += 1999;
+    Tick(m_box->Timer1());
+    QCOMPARE(m_box->Timer1()->interval(), 200);
+    QTest::mouseRelease(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
+}
+
+// Once the repeat is fast, Timer3's ticks leave the intervals alone (setting one would restart
+// the running timer and shift the fast ticks).
+void tst_uctUDText::lateTimer3TickChangesNothingMore() {
+    qint64 now = 0;
+    m_box->SetRepeatClock([&now] { return now; });
+    QTest::mousePress(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
+    now += 2000;
+    Tick(m_box->Timer1());
+    QCOMPARE(m_box->Timer1()->interval(), 20);
+    m_box->setInterval2(45);
+    Tick(m_box->Timer3());
+    QCOMPARE(m_box->Timer1()->interval(), 20);
+    QCOMPARE(m_box->Timer2()->interval(), 20);
+    QVERIFY(m_box->Timer3()->isActive());
+    QTest::mouseRelease(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
+    QVERIFY(!AnyTimerActive());
+}
+
+// The rows of the buttons' own test, each step given by Up or Down instead of a click.
+void tst_uctUDText::keysStepAsTheButtonsDo_data() { steps_data(); }
+
+void tst_uctUDText::keysStepAsTheButtonsDo() {
+    QFETCH(double, start);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, increment);
+    QFETCH(bool, up);
+    QFETCH(QStringList, texts);
+    QFETCH(int, changes);
+
+    m_box->setMax(1000);
+    m_box->setValue(start);
+    m_box->setMin(min);
+    m_box->setMax(max);
+    m_box->setIncrement(increment);
+    QSignalSpy change(m_box, &uctUDText::Change);
+    for (const QString& text : texts) {
+        Key(up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(m_box->Text1()->text(), text);
+        QCOMPARE(m_box->value(), text.toDouble());
+    }
+    QCOMPARE(change.count(), changes);
+    QVERIFY(!AnyTimerActive());
+}
+
+void tst_uctUDText::pageKeysStepTenAtOnce_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("changes");
+    // Max 100, Min 0.
+    QTest::newRow("up") << 5.0 << 1.0 << true << "15" << 1;
+    QTest::newRow("down") << 15.0 << 1.0 << false << "5" << 1;
+    QTest::newRow("up to Max") << 95.0 << 1.0 << true << "100" << 1;
+    QTest::newRow("up at Max") << 100.0 << 1.0 << true << "100" << 0;
+    QTest::newRow("down to Min") << 3.0 << 1.0 << false << "0" << 1;
+    QTest::newRow("down at Min") << 0.0 << 1.0 << false << "0" << 0;
+    QTest::newRow("ten tenths make one") << 0.0 << 0.1 << true << "1" << 1;
+    QTest::newRow("ten halves") << 2.5 << 0.5 << true << "7.5" << 1;
+}
+
+void tst_uctUDText::pageKeysStepTenAtOnce() {
+    QFETCH(double, start);
+    QFETCH(double, increment);
+    QFETCH(bool, up);
+    QFETCH(QString, text);
+    QFETCH(int, changes);
+    m_box->setValue(start);
+    m_box->setIncrement(increment);
+    QSignalSpy change(m_box, &uctUDText::Change);
+    Key(up ? Qt::Key_PageUp : Qt::Key_PageDown);
+    QCOMPARE(m_box->Text1()->text(), text);
+    QCOMPARE(m_box->value(), text.toDouble());
+    QCOMPARE(change.count(), changes);
+}
+
+void tst_uctUDText::keysWithModifiersDoNotStep() {
+    m_box->setValue(50);
+    QSignalSpy change(m_box, &uctUDText::Change);
+    for (Qt::KeyboardModifier modifier :
+         {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+            Key(key, modifier);
+        }
+    }
+    QCOMPARE(m_box->value(), 50.0);
+    QCOMPARE(change.count(), 0);
+    // The keypad's arrows step as the others do.
+    Key(Qt::Key_Up, Qt::KeypadModifier);
+    QCOMPARE(m_box->value(), 51.0);
+}
+
+// A held key comes as repeated presses, each one step; the repeat timers stay off.
+void tst_uctUDText::heldKeyRepeatsAtTheKeyboardsRate() {
+    m_box->setValue(20);
+    QSignalSpy change(m_box, &uctUDText::Change);
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_box->Text1(), &first);
+    for (int k = 0; k < 4; ++k) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(m_box->Text1(), &repeated);
+        QVERIFY(!AnyTimerActive());
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_box->Text1(), &release);
+    QCOMPARE(m_box->value(), 15.0);
+    QCOMPARE(change.count(), 5);
+}
+
+void tst_uctUDText::keysStepWhileLockedButNotWhileDisabled() {
+    m_box->setValue(12);
+    m_box->setLocked(true);
+    QSignalSpy change(m_box, &uctUDText::Change);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_PageUp);
+    QCOMPARE(m_box->Text1()->text(), QStringLiteral("23"));
+    QCOMPARE(change.count(), 2);
+
+    m_box->setLocked(false);
+    m_box->setButtonsEnabled(false);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) Key(key);
+    QCOMPARE(m_box->Text1()->text(), QStringLiteral("23"));
+    QCOMPARE(change.count(), 2);
+}
+
+void tst_uctUDText::wheelStepsOnlyWithTheFocus() {
+    m_box->setValue(50);
+    auto* other = new QLineEdit(m_window.get());
+    other->setGeometry(10, 50, 100, 22);
+    other->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    other->setFocus();
+    QVERIFY(!m_box->Text1()->hasFocus());
+    QSignalSpy change(m_box, &uctUDText::Change);
+    QVERIFY(!Wheel(120));
+    QVERIFY(!Wheel(120, m_box->UpDown1()));
+    QCOMPARE(m_box->value(), 50.0);
+
+    QVERIFY(FocusTextBox());
+    QVERIFY(Wheel(120));
+    QCOMPARE(m_box->value(), 51.0);
+    QVERIFY(Wheel(-240));
+    QCOMPARE(m_box->value(), 49.0);
+    QCOMPARE(change.count(), 3);
+    // A fine wheel turns in parts of a notch; a whole notch makes one step.
+    QVERIFY(Wheel(60));
+    QCOMPARE(m_box->value(), 49.0);
+    QVERIFY(Wheel(60));
+    QCOMPARE(m_box->value(), 50.0);
+    // Over the buttons too, while the text box has the focus.
+    QVERIFY(Wheel(-120, m_box->UpDown1()));
+    QCOMPARE(m_box->value(), 49.0);
+    QCOMPARE(change.count(), 5);
+}
+
+void tst_uctUDText::wheelDoesNothingWhileDisabled() {
+    m_box->setValue(50);
+    m_box->setButtonsEnabled(false);
+    QVERIFY(FocusTextBox());
+    QSignalSpy change(m_box, &uctUDText::Change);
+    Wheel(120);
+    Wheel(-120);
+    QCOMPARE(m_box->value(), 50.0);
+    QCOMPARE(change.count(), 0);
 }
 
 QTEST_MAIN(tst_uctUDText)
