@@ -1,10 +1,15 @@
 #include "base/FileSystem.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLockFile>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -37,7 +42,70 @@ QString KeepOwnership(int handle, const FileOwnership& was) {
     return {};
 }
 
+FileLock::FileLock(QString path) : path_(std::move(path)) {}
+
+FileLock::~FileLock() { unlock(); }
+
+FileLock::Result FileLock::lock(int timeoutMilliseconds) {
+    if (handle_ >= 0) return Result::Locked;
+    const QByteArray name = QFile::encodeName(path_);
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    for (;;) {
+        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (handle < 0) {
+            error_ = LastSystemError();
+            return Result::CannotCreate;
+        }
+        if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before removes the file as it lets go: the lock counts only when it is
+            // on the file that still has the name.
+            struct stat held {}, named {};
+            if (::fstat(handle, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                handle_ = handle;
+                return Result::Locked;
+            }
+            ::close(handle);
+            continue;
+        }
+        const int code = errno;
+        ::close(handle);
+        if (code != EWOULDBLOCK && code != EINTR) {
+            errno = code;
+            error_ = LastSystemError();
+            return Result::CannotCreate;
+        }
+        if (deadline.hasExpired()) return Result::Busy;
+        QThread::msleep(5);
+    }
+}
+
+void FileLock::unlock() {
+    if (handle_ < 0) return;
+    ::unlink(QFile::encodeName(path_).constData());
+    ::close(handle_);
+    handle_ = -1;
+}
+
 #else
+
+FileLock::FileLock(QString path) : path_(std::move(path)) {}
+
+FileLock::~FileLock() { unlock(); }
+
+FileLock::Result FileLock::lock(int timeoutMilliseconds) {
+    if (!fallback_) fallback_ = new QLockFile(path_);
+    auto* lock = static_cast<QLockFile*>(fallback_);
+    if (lock->tryLock(timeoutMilliseconds)) return Result::Locked;
+    if (lock->error() == QLockFile::LockFailedError) return Result::Busy;
+    error_ = QStringLiteral("cannot create the lock file");
+    return Result::CannotCreate;
+}
+
+void FileLock::unlock() {
+    delete static_cast<QLockFile*>(fallback_);
+    fallback_ = nullptr;
+}
 
 QString SyncToDisk(int) { return {}; }
 FileOwnership OwnershipOf(const QString&) { return {}; }

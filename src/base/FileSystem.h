@@ -26,3 +26,29 @@ FileOwnership OwnershipOf(const QString& path);
 // Gives the open file (handle) the owner and group of was. Empty, or the system's reason
 // it could not.
 QString KeepOwnership(int handle, const FileOwnership& was);
+
+// An advisory lock that only this program's writers honour, held on a small file at path, which
+// exists while the lock is held. The system lets go of it when the holder dies, so no lock
+// outlives its writer; a file left behind by one is taken over.
+class FileLock {
+public:
+    enum class Result { Locked, Busy, CannotCreate };
+
+    explicit FileLock(QString path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Waits up to timeoutMilliseconds for another holder to let go.
+    Result lock(int timeoutMilliseconds);
+    void unlock();
+    const QString& path() const { return path_; }
+    // Why the lock file could not be made (CannotCreate).
+    const QString& errorString() const { return error_; }
+
+private:
+    QString path_;
+    QString error_;
+    int handle_ = -1;
+    void* fallback_ = nullptr;  // where the system has no such locks
+};

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <functional>
 
 #include "base/AtomicFile.h"
@@ -48,21 +47,18 @@ bool IsReadOnly(const QFileInfo& info) {
 
 // Every write of this program to a save holds "<save>.lock" beside it (beside a link's target)
 // while it runs, so that two writers cannot both read the old bytes and one lose the other's
-// edit. A lock left by a writer that died is taken over.
-SaveResult LockSaveFile(const QString& path, QLockFile& lock) {
-    if (lock.tryLock(LockWaitMilliseconds)) return {};
-    switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            return {SaveStatus::Locked, lock.fileName()};
-        case QLockFile::PermissionError:
-            return {SaveStatus::CommitFailed,
-                    QStringLiteral("%1: cannot create the lock file (permission denied)")
-                        .arg(lock.fileName())};
-        default:
-            return {SaveStatus::CommitFailed,
-                    QStringLiteral("%1: cannot create the lock file").arg(lock.fileName())};
+// edit.
+SaveResult LockSaveFile(FileLock& lock) {
+    switch (lock.lock(LockWaitMilliseconds)) {
+        case FileLock::Result::Locked:
+            return {};
+        case FileLock::Result::Busy:
+            return {SaveStatus::Locked, lock.path()};
+        case FileLock::Result::CannotCreate:
+            break;
     }
-    Q_UNUSED(path);
+    return {SaveStatus::CommitFailed,
+            QStringLiteral("%1: cannot create the lock file: %2").arg(lock.path(), lock.errorString())};
 }
 
 QString LockPath(const QFileInfo& info) {
@@ -84,8 +80,8 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
     if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
 
-    QLockFile lock(LockPath(info));
-    if (SaveResult locked = LockSaveFile(path, lock); !locked.ok()) return locked;
+    FileLock lock(LockPath(info));
+    if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return locked;
 
     QByteArray current;
     if (SaveResult read = ReadWholeFile(path, current); !read.ok()) return read;
