@@ -56,7 +56,8 @@ bool AtomicFile::faulted(Step step) {
 
 bool AtomicFile::open() {
     if (faulted(Step::Open)) return false;
-    const FileOwnership was = OwnershipOf(path_);
+    FileOwnership was = OwnershipOf(path_);
+    if (!was.known) was = newOwner_;
     errno = 0;
     // Unbuffered, so that a failed write reports its own reason at once.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -106,8 +107,10 @@ void AtomicFile::cancel() {
     }
 }
 
-bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error) {
+bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error,
+                         const FileOwnership& newOwner) {
     AtomicFile file(path);
+    file.setOwnership(newOwner);
     const bool ok = file.open() && file.write(bytes) && file.sync() && file.commit();
     if (!ok && error) *error = file.errorString();
     return ok;

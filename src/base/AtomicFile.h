@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "base/FileSystem.h"
+
 // A whole file replaced at once: the new bytes go to a temporary file beside it (beside the
 // target of a symbolic link, which stays a link), are synced to disk, and are renamed over the
 // file on commit, so that the file is always either the old one or the new one. The new file
@@ -19,6 +21,8 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
+    // A new file (none to replace) gets the owner and group given here, if any.
+    void setOwnership(const FileOwnership& owner) { newOwner_ = owner; }
     bool open();
     bool write(QByteArrayView bytes);
     // Flushes the temporary file to disk, so that commit has only the rename left to do.
@@ -41,11 +45,13 @@ private:
     QSaveFile file_;
     QString error_;
     Step failedStep_ = Step::None;
+    FileOwnership newOwner_;
 };
 
 // Writes bytes as the whole of path through an AtomicFile. On failure returns false and, when
 // error is given, the reason.
-bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr,
+                         const FileOwnership& newOwner = {});
 
 // A seam for tests: while an AtomicFileFault lives, every AtomicFile calls it at each step with
 // the file's path; a non-empty answer makes that step fail with the answer as its reason, as if

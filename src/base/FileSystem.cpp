@@ -33,6 +33,15 @@ FileOwnership OwnershipOf(const QString& path) {
             static_cast<quint32>(info.st_gid)};
 }
 
+QString GiveOwnership(const QString& path, const FileOwnership& was) {
+    if (!was.known) return {};
+    const FileOwnership now = OwnershipOf(path);
+    if (now.known && now.owner == was.owner && now.group == was.group) return {};
+    if (::chown(QFile::encodeName(path).constData(), was.owner, was.group) != 0)
+        return LastSystemError();
+    return {};
+}
+
 QString KeepOwnership(int handle, const FileOwnership& was) {
     if (!was.known) return {};
     struct stat now {};
@@ -109,6 +118,7 @@ void FileLock::unlock() {
 
 QString SyncToDisk(int) { return {}; }
 FileOwnership OwnershipOf(const QString&) { return {}; }
+QString GiveOwnership(const QString&, const FileOwnership&) { return {}; }
 QString KeepOwnership(int, const FileOwnership&) { return {}; }
 
 #endif

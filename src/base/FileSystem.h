@@ -23,6 +23,9 @@ struct FileOwnership {
 // The owner, group and link count of the file at path (of a link's target).
 FileOwnership OwnershipOf(const QString& path);
 
+// Gives the file or folder at path the owner and group of was. Empty, or the system's reason.
+QString GiveOwnership(const QString& path, const FileOwnership& was);
+
 // Gives the open file (handle) the owner and group of was. Empty, or the system's reason
 // it could not.
 QString KeepOwnership(int handle, const FileOwnership& was);

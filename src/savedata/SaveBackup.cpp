@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/AtomicFile.h"
+#include "base/FileSystem.h"
 
 namespace {
 
@@ -82,9 +83,18 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
     const QFileInfo folderInfo(folderPath);
     if (folderInfo.exists() && !folderInfo.isDir())
         return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": not a folder")};
-    if (!folderInfo.exists() && !QDir().mkdir(folderPath))
-        return {SaveStatus::BackupFailed,
-                folderPath + QStringLiteral(": cannot create the folder")};
+    // The backups belong to whoever owns the save, so that an administrator's write leaves
+    // none the player cannot prune.
+    const FileOwnership owner = OwnershipOf(savePath);
+    if (!folderInfo.exists()) {
+        if (!QDir().mkdir(folderPath))
+            return {SaveStatus::BackupFailed,
+                    folderPath + QStringLiteral(": cannot create the folder")};
+        if (const QString reason = GiveOwnership(folderPath, owner); !reason.isEmpty()) {
+            QDir().rmdir(folderPath);
+            return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": ") + reason};
+        }
+    }
 
     // The name comes from the clock alone, never from the names already there, so that no name
     // in the folder can push it anywhere. Two backups in one millisecond take the next free one.
@@ -99,7 +109,7 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
         path = folder.filePath(BackupName(saveName, stamp));
     }
     QString reason;
-    if (!WriteFileAtomically(path, bytes, &reason))
+    if (!WriteFileAtomically(path, bytes, &reason, owner))
         return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + reason};
     if (fileWritten) *fileWritten = path;
     return {};

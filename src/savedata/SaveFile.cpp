@@ -1,5 +1,6 @@
 #include "savedata/SaveFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -95,12 +96,15 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
 
     // The backup holds exactly the bytes this write replaces, read once above.
+    const QString backupFolder = BackupFolderPath(path);
+    const bool hadBackupFolder = QFileInfo::exists(backupFolder);
     QString backup;
     if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
         !made.ok())
         return made;
-    const auto failed = [&backup](SaveResult result) {
+    const auto failed = [&](SaveResult result) {
         QFile::remove(backup);
+        if (!hadBackupFolder) QDir().rmdir(backupFolder);
         return result;
     };
 
