@@ -388,6 +388,8 @@ void TestCliDumpWrite::refused_data() {
         "SaveData.Ships[0].Name");
     row("broken JSON", R"({"SaveData": {)", "input is not valid JSON");
     row("not an object", R"([1, 2])", "input");
+    row("a changed flagship, which the writer never stores", R"({"SaveData": {"Flagship": 9}})",
+        "SaveData.Flagship");
     row("a section given twice", R"({"SaveData": {"Money": 1}, "SaveData": {"Fame": 2}})",
         "SaveData");
     row("a field given twice", R"({"SaveData": {"Money": 1, "Fame": 2, "Money": 3}})",

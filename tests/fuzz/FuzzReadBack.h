@@ -28,6 +28,7 @@ public:
     explicit ReadBackCheck(const SaveData& read) : read_(read) {}
 
     void checkData(const SaveData& given) {
+        givenFlagship_ = given.Flagship;
         VisitSaveDataFields(given, *this);
     }
 
@@ -40,6 +41,8 @@ public:
         if (QLatin1String(name) == QLatin1String("SlaveDiscoveryYear") ||
             QLatin1String(name) == QLatin1String("SlaveReportMark"))
             return;
+        if constexpr (std::is_same_v<T, std::array<ShipSlot, ShipSlotCount>>) checkFlagship(given);
+        if (QLatin1String(name) == QLatin1String("Flagship")) return;  // checkFlagship
         compare(name, given);
     }
 
@@ -88,6 +91,23 @@ private:
         }
     }
 
+    // The flagship stays as given, unless it names no ship or the record of a slot written as
+    // empty: then it becomes the first listed ship's record (255 with no ship listed).
+    void checkFlagship(const std::array<ShipSlot, ShipSlotCount>& ships) {
+        const qint16 given = givenFlagship_;
+        int firstListed = -1;
+        bool emptied = given == FlagshipNone;
+        for (const ShipSlot& ship : ships) {
+            if (ship.Hull == HullNone) {
+                if (ship.RecordIndex == given) emptied = true;
+            } else if (firstListed < 0) {
+                firstListed = ship.RecordIndex;
+            }
+        }
+        const int expected = firstListed < 0 ? 255 : emptied ? firstListed : given;
+        FuzzRequire(read_.Flagship == expected, "the flagship reads back as given or as repaired");
+    }
+
     static void compareShip(const ShipSlot& given, const ShipSlot& read) {
         FuzzRequire(NameReadsBack(given.Name, read.Name, true),
                     "a written ship name reads back as given, up to its cut");
@@ -98,4 +118,5 @@ private:
     }
 
     const SaveData& read_;
+    qint16 givenFlagship_ = 0;
 };
