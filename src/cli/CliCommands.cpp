@@ -1,7 +1,9 @@
 #include "cli/CliCommands.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,7 +12,8 @@
 #include "cli/WriteInput.h"
 #include "program/HelpText.h"
 #include "program/Version.h"
-#include "savedata/SaveFile.h"
+#include "savedata/SaveBackup.h"
+#include "savedata/SaveDocument.h"
 
 namespace {
 
@@ -30,24 +33,47 @@ int DumpCommand(const QString& path, QTextStream& out, QTextStream& err) {
     return CliOk;
 }
 
-// The JSON text of the write command: a file, or standard input for "-" or none.
-bool ReadJsonInput(const QString& source, QTextStream& in, QByteArray& text, QString& error) {
-    if (source.isEmpty() || source == QLatin1String("-")) {
-        text = in.readAll().toUtf8();
-        return true;
+// Reads a source of JSON as bytes, a file and standard input alike, but never more than
+// MaximumWriteInputSize and one byte: more is refused without being read.
+bool ReadLimited(QIODevice& device, const QString& name, QByteArray& text, QString& error) {
+    text = device.read(MaximumWriteInputSize + 1);
+    if (text.size() > MaximumWriteInputSize) {
+        error = QStringLiteral("%1: input is larger than %2 bytes; nothing was written")
+                    .arg(name)
+                    .arg(MaximumWriteInputSize);
+        return false;
     }
+    return true;
+}
+
+// The JSON text of the write command: a file, or standard input for "-" or none.
+bool ReadJsonInput(const QString& source, QIODevice& in, QByteArray& text, QString& error) {
+    if (source.isEmpty() || source == QLatin1String("-"))
+        return ReadLimited(in, QStringLiteral("standard input"), text, error);
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
         error = source + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    text = file.readAll();
-    return true;
+    return ReadLimited(file, source, text, error);
 }
 
-int WriteCommand(const QString& path, const QString& jsonSource, QTextStream& in,
+int WriteFailure(QTextStream& err, const QString& path, const SaveResult& written) {
+    const bool refusedName = written.status == SaveStatus::NameNotEncodable ||
+                             written.status == SaveStatus::NameTooLong;
+    if (refusedName) {
+        PrintError(err, QStringLiteral("SaveData.") + written.message() +
+                            QStringLiteral("; nothing was written"));
+        return CliBadInput;
+    }
+    PrintError(err, path + QStringLiteral(": ") + written.message());
+    return CliFileError;
+}
+
+int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in,
                  QTextStream& err) {
-    ReadResult read = ReadSaveData(path);
+    SaveDocument document;
+    const ReadResult read = document.load(path);
     if (!read.ok()) {
         PrintError(err, path + QStringLiteral(": ") + read.message());
         return CliFileError;
@@ -64,22 +90,52 @@ int WriteCommand(const QString& path, const QString& jsonSource, QTextStream& in
                             .arg(fromFile ? jsonSource : QStringLiteral("standard input")));
         return CliBadInput;
     }
-    if (const auto refused = ApplyWriteInput(text, read.data, read.options)) {
+    SaveData data = document.data();
+    SaveOptions options = document.options();
+    if (const auto refused = ApplyWriteInput(text, data, options)) {
         PrintError(err, *refused);
         return CliBadInput;
     }
     // The file was read a moment ago; should anything have saved into it since, it is not
     // overwritten. The write keeps a backup of the bytes it replaces.
-    const SaveResult written = WriteSaveDataIfUnchanged(path, read.data, read.options, read.image);
-    if (!written.ok()) {
-        const bool refusedName = written.status == SaveStatus::NameNotEncodable ||
-                                 written.status == SaveStatus::NameTooLong;
-        if (refusedName) {
-            PrintError(err, QStringLiteral("SaveData.") + written.message() +
-                                QStringLiteral("; nothing was written"));
-            return CliBadInput;
-        }
-        PrintError(err, path + QStringLiteral(": ") + written.message());
+    const SaveResult written = document.write(data, options);
+    if (!written.ok()) return WriteFailure(err, path, written);
+    return CliOk;
+}
+
+// The backups of FILE, newest first, as a JSON array.
+int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
+    QByteArray current;
+    QFile save(path);
+    if (!save.exists()) {
+        PrintError(err, path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::Missing));
+        return CliFileError;
+    }
+    if (save.open(QIODevice::ReadOnly)) current = save.read(MaximumSaveFileSize + 1);
+    QJsonArray list;
+    const QStringList backups = ListBackups(path);
+    for (auto it = backups.crbegin(); it != backups.crend(); ++it) {
+        QFile backup(*it);
+        const qint64 size = backup.size();
+        bool same = false;
+        if (size == current.size() && backup.open(QIODevice::ReadOnly))
+            same = backup.read(MaximumSaveFileSize + 1) == current;
+        list.append(QJsonObject{
+            {QStringLiteral("Path"), *it},
+            {QStringLiteral("Time"), BackupTime(*it).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
+            {QStringLiteral("Size"), size},
+            {QStringLiteral("SameAsFile"), same},
+        });
+    }
+    out << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
+    out.flush();
+    return CliOk;
+}
+
+int RestoreCommand(const QString& path, const QString& backup, QTextStream& err) {
+    const SaveResult restored = RestoreSaveBackup(path, backup);
+    if (!restored.ok()) {
+        PrintError(err, path + QStringLiteral(": ") + restored.message());
         return CliFileError;
     }
     return CliOk;
@@ -105,7 +161,7 @@ struct CliCommand {
     const char* summary;   // its lines in the list of commands
     const char* description;
     QList<CommandArgument> arguments;
-    int (*run)(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
+    int (*run)(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err);
 };
 
 const QList<CliCommand>& Commands() {
@@ -115,7 +171,7 @@ const QList<CliCommand>& Commands() {
          "print the save as {\"SaveData\": ..., \"SaveOptions\": ...}",
          "Prints the save file as one JSON object, {\"SaveData\": ..., \"SaveOptions\": ...}.",
          {{"FILE", "the save file", "FILE"}},
-         [](const QStringList& arguments, QTextStream&, QTextStream& out, QTextStream& err) {
+         [](const QStringList& arguments, QIODevice&, QTextStream& out, QTextStream& err) {
              if (arguments.size() != 1)
                  return UsageError(err, QStringLiteral("dump takes one FILE"));
              return DumpCommand(arguments[0], out, err);
@@ -132,11 +188,33 @@ const QList<CliCommand>& Commands() {
          "FILE.backup beside the file (the newest 20 copies).",
          {{"FILE", "the save file", "FILE"},
           {"JSONFILE", "the JSON object to store; - or none: standard input", "[JSONFILE|-]"}},
-         [](const QStringList& arguments, QTextStream& in, QTextStream&, QTextStream& err) {
+         [](const QStringList& arguments, QIODevice& in, QTextStream&, QTextStream& err) {
              if (arguments.isEmpty() || arguments.size() > 2)
                  return UsageError(
                      err, QStringLiteral("write takes FILE and an optional JSONFILE or -"));
              return WriteCommand(arguments[0], arguments.value(1), in, err);
+         }},
+        {"backups",
+         "FILE",
+         "list the backups of FILE as JSON, newest first",
+         "Lists the backups of the save file, newest first, as a JSON array: each backup's\n"
+         "path, its date and time, its size and whether it holds the same bytes as the file.",
+         {{"FILE", "the save file", "FILE"}},
+         [](const QStringList& arguments, QIODevice&, QTextStream& out, QTextStream& err) {
+             if (arguments.size() != 1)
+                 return UsageError(err, QStringLiteral("backups takes one FILE"));
+             return BackupsCommand(arguments[0], out, err);
+         }},
+        {"restore",
+         "FILE BACKUP",
+         "write a backup's bytes over FILE (backing FILE up first)",
+         "Writes the bytes of BACKUP over the save file, the same safe way as write: the\n"
+         "file as it is now is kept as a new backup first, so a restore can be undone.",
+         {{"FILE", "the save file", "FILE"}, {"BACKUP", "the backup to restore", "BACKUP"}},
+         [](const QStringList& arguments, QIODevice&, QTextStream&, QTextStream& err) {
+             if (arguments.size() != 2)
+                 return UsageError(err, QStringLiteral("restore takes FILE and BACKUP"));
+             return RestoreCommand(arguments[0], arguments[1], err);
          }},
         {"lists",
          "[NAME...]",
@@ -144,7 +222,7 @@ const QList<CliCommand>& Commands() {
          "Prints the code lists (all of them, or the ones named) as JSON, each as\n"
          "[code, \"text\"] rows.",
          {{"NAME", "a code list, such as JobList", "[NAME...]"}},
-         [](const QStringList& arguments, QTextStream&, QTextStream& out, QTextStream& err) {
+         [](const QStringList& arguments, QIODevice&, QTextStream& out, QTextStream& err) {
              return RunListsCommand(arguments, out, err);
          }},
     };
@@ -173,7 +251,7 @@ bool IsHelpAsked(const QCommandLineParser& parser) {
 }
 
 // The arguments after the command's name: its own help, or the command run.
-int RunCommand(const CliCommand& command, const QStringList& rest, QTextStream& in,
+int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in,
                QTextStream& out, QTextStream& err) {
     const QString name = ProgramName + u' ' + QLatin1StringView(command.name);
     QCommandLineParser parser;
@@ -200,19 +278,28 @@ int RunCommand(const CliCommand& command, const QStringList& rest, QTextStream& 
 }  // namespace
 
 int RunCli(const QStringList& arguments) {
-    QTextStream in(stdin);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) return CliFileError;
     QTextStream out(stdout);
     QTextStream err(stderr);
     return RunCli(arguments, in, out, err);
 }
 
 int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+    if (in.device()) return RunCli(arguments, *in.device(), out, err);
+    QBuffer bytes;
+    bytes.setData(in.readAll().toUtf8());
+    bytes.open(QIODevice::ReadOnly);
+    return RunCli(arguments, bytes, out, err);
+}
+
+int RunCli(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Reads and writes the save file SAVEDATA.CDS as JSON.\n\n") + CommandList());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("dump, write or lists"),
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("dump, write, backups, restore or lists"),
                                  QStringLiteral("COMMAND [ARGUMENT...]"));
     // Everything from the command's name on belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

@@ -9,7 +9,7 @@ struct SaveFlowContext;
 //     record indexes, flagship, kept bytes and the other fields without a control go back as
 //     they were read. A name read from bytes that are not valid Shift-JIS and not retyped is
 //     refused, naming its field: its text would go back as other bytes.
-//  4. WriteSaveData, unless the file no longer holds the bytes the load read (the game saved
+//  4. The save document writes them, unless the file no longer holds the bytes the load read (the game saved
 //     into it meanwhile). Then the user is asked whether to overwrite it:
 //     - No: the file is loaded again (LoadSaveFile) and nothing is written.
 //     - Yes: the window's values are gathered onto the file as it is now and written, unless
