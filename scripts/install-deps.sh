@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libsimpleini-dev
-          libbenchmark-dev fonts-ipafont)
+          libbenchmark-dev fonts-ipafont nlohmann-json3-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 # Builds the editor and runs every test.
 #   scripts/test.sh              release build with warnings, whole suite
 #   scripts/test.sh --sanitize   the same suite built with AddressSanitizer + UndefinedBehaviorSanitizer
+#   scripts/test.sh --release    the same suite built as packagers build it (Release: -O3), in
+#                                build-release
 # The plain run also runs the libFuzzer targets of tests/fuzz briefly, in a clang build of their
 # own (build-fuzz); the step is skipped, saying so, when clang or its libFuzzer runtime is missing.
 set -euo pipefail
@@ -9,17 +11,18 @@ cd "$(dirname "$0")/.."
 
 sanitize=OFF
 build=build
+build_type=RelWithDebInfo
+fuzz=ON
 for arg in "$@"; do
   case "$arg" in
-    --sanitize) sanitize=ON; build=build-asan ;;
+    --sanitize) sanitize=ON; build=build-asan; build_type=Debug; fuzz=OFF ;;
+    --release) build=build-release; build_type=Release; fuzz=OFF ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
 
 scripts/install-deps.sh
 
-build_type=RelWithDebInfo
-[ "$sanitize" = ON ] && build_type=Debug
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$build_type -DNAVARUNE_SANITIZE=$sanitize
 cmake --build "$build" --parallel
 # A short run of each fuzz target from seeds made by tests/fuzz/make_fuzz_seeds; a longer run is
@@ -54,8 +57,8 @@ run_fuzz_targets() {
 }
 
 # The fuzz targets first, so that the suite's summary is the last thing printed. They carry the
-# sanitizers themselves, so the sanitizer run does not repeat them.
-[ "$sanitize" = OFF ] && run_fuzz_targets
+# sanitizers themselves, so the sanitizer and Release runs do not repeat them.
+[ "$fuzz" = ON ] && run_fuzz_targets
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}

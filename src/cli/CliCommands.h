@@ -8,9 +8,13 @@
 //
 //   navarune-cli dump FILE                 the save as one JSON object
 //   navarune-cli write FILE [JSONFILE|-]   store the fields of a JSON object (stdin by default)
+//   navarune-cli backups FILE              the backups of FILE, newest first, as JSON
+//   navarune-cli restore FILE BACKUP       a backup's bytes written over FILE
 //   navarune-cli lists [NAME...]           the code lists as JSON
 int RunCli(const QStringList& arguments);
 int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
+// As above, with standard input read as bytes from in (as a JSON file is read).
+int RunCli(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextStream& err);
 
 // Exit statuses.
 inline constexpr int CliOk = 0;

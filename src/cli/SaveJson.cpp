@@ -67,11 +67,12 @@ QJsonValue ToJson(const ShipSlot& slot) {
 // ---- Write -----------------------------------------------------------------------------------
 
 // Walks an object of the dump's shape, parsing each given field into its member. The first
-// refusal stops the walk.
+// refusal stops the walk. The object is held by value (QJsonObject shares its data), so an
+// applier built from a temporary, as for each ship, stays valid.
 class JsonApplier {
 public:
-    JsonApplier(const QJsonObject& object, QString path)
-        : object_(object), path_(std::move(path)) {}
+    JsonApplier(QJsonObject object, QString path)
+        : object_(std::move(object)), path_(std::move(path)) {}
 
     template <typename T>
     void field(const char* name, T& target, FieldUse use = FieldUse::Written,
@@ -196,7 +197,7 @@ private:
         return false;
     }
 
-    const QJsonObject& object_;
+    const QJsonObject object_;
     QString path_;
     QSet<QString> given_;
 };

@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
+
+#include "base/AtomicFile.h"
+#include "base/FileSystem.h"
 
 namespace {
 
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 const QString BackupSuffix = QStringLiteral(".bak");
+// How many following milliseconds a new backup may take when its own name is in use.
+constexpr int FreeNameTries = 1000;
 
 // Wall-clock digits held as a time without a zone, so that adding a millisecond never meets a
 // daylight-saving gap or fold.
@@ -21,15 +26,16 @@ QString BackupName(const QString& saveName, const QDateTime& wallClock) {
     return saveName + QLatin1Char('.') + wallClock.toString(StampFormat) + BackupSuffix;
 }
 
-QRegularExpression BackupPattern(const QString& saveName) {
-    return QRegularExpression(QStringLiteral("^%1\\.(\\d{8}-\\d{6}-\\d{3})\\.bak$")
-                                  .arg(QRegularExpression::escape(saveName)));
+const QRegularExpression& StampPattern() {
+    static const QRegularExpression pattern(QStringLiteral("\\.(\\d{8}-\\d{6}-\\d{3})\\.bak$"));
+    return pattern;
 }
 
-// The time in a backup name, or an invalid time when the name is not one of ours.
-QDateTime StampOf(const QString& backupName, const QRegularExpression& pattern) {
-    const QRegularExpressionMatch match = pattern.match(backupName);
-    if (!match.hasMatch()) return {};
+// The time in a backup name of saveName, or an invalid time when the name is not one of ours.
+QDateTime StampOf(const QString& backupName, const QString& saveName) {
+    if (!backupName.startsWith(saveName)) return {};
+    const QRegularExpressionMatch match = StampPattern().match(backupName);
+    if (!match.hasMatch() || match.capturedStart() != saveName.size()) return {};
     // Date and time apart, so that a wall-clock time the local zone skips still reads back.
     const QString stamp = match.captured(1);
     const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
@@ -41,36 +47,12 @@ QDateTime StampOf(const QString& backupName, const QRegularExpression& pattern) 
 // The backup names in the folder, oldest first: the fixed-width stamps sort as the times do. A
 // name that only looks like one (a stamp that is no date) is not ours and is left alone.
 QStringList BackupNames(const QDir& folder, const QString& saveName) {
-    const QRegularExpression pattern = BackupPattern(saveName);
     QStringList names;
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (StampOf(name, pattern).isValid()) names.append(name);
+        if (StampOf(name, saveName).isValid()) names.append(name);
     }
     names.sort();
     return names;
-}
-
-// The stamp for a new backup: now, unless the newest backup is as late or later (two writes in
-// one millisecond, or a clock set back), then one millisecond after it.
-QDateTime NextStamp(const QStringList& existing, const QString& saveName, const QDateTime& now) {
-    QDateTime stamp = WallClock(now);
-    if (existing.isEmpty()) return stamp;
-    const QDateTime newest = StampOf(existing.last(), BackupPattern(saveName));
-    return stamp > newest ? stamp : newest.addMSecs(1);
-}
-
-SaveResult WriteBackupFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + reason};
-    }
-    if (!file.commit())
-        return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + file.errorString()};
-    return {};
 }
 
 }  // namespace
@@ -88,26 +70,68 @@ QStringList ListBackups(const QString& savePath) {
     return paths;
 }
 
-SaveResult MakeBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
-                      QString* fileWritten) {
+QDateTime BackupTime(const QString& backupPath) {
+    const QFileInfo backup(backupPath);
+    const QString folderName = backup.dir().dirName();
+    if (!folderName.endsWith(QStringLiteral(".backup"))) return {};
+    return StampOf(backup.fileName(), folderName.chopped(int(qstrlen(".backup"))));
+}
+
+SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
+                          QString* fileWritten) {
     const QString folderPath = BackupFolderPath(savePath);
     const QFileInfo folderInfo(folderPath);
     if (folderInfo.exists() && !folderInfo.isDir())
         return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": not a folder")};
-    if (!folderInfo.exists() && !QDir().mkdir(folderPath))
-        return {SaveStatus::BackupFailed,
-                folderPath + QStringLiteral(": cannot create the folder")};
+    // The backups belong to whoever owns the save, so that an administrator's write leaves
+    // none the player cannot prune.
+    const FileOwnership owner = OwnershipOf(savePath);
+    if (!folderInfo.exists()) {
+        if (!QDir().mkdir(folderPath))
+            return {SaveStatus::BackupFailed,
+                    folderPath + QStringLiteral(": cannot create the folder")};
+        if (const QString reason = GiveOwnership(folderPath, owner); !reason.isEmpty()) {
+            QDir().rmdir(folderPath);
+            return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": ") + reason};
+        }
+    }
 
-    QDir folder(folderPath);
+    // The name comes from the clock alone, never from the names already there, so that no name
+    // in the folder can push it anywhere. Two backups in one millisecond take the next free one.
+    const QDir folder(folderPath);
     const QString saveName = QFileInfo(savePath).fileName();
-    QStringList existing = BackupNames(folder, saveName);
-    const QString name = BackupName(saveName, NextStamp(existing, saveName, now));
-    const QString path = folder.filePath(name);
-    if (SaveResult written = WriteBackupFile(path, bytes); !written.ok()) return written;
+    QDateTime stamp = WallClock(now);
+    QString path = folder.filePath(BackupName(saveName, stamp));
+    for (int i = 0; QFileInfo::exists(path); ++i) {
+        if (i == FreeNameTries)
+            return {SaveStatus::BackupFailed, path + QStringLiteral(": the name is in use")};
+        stamp = stamp.addMSecs(1);
+        path = folder.filePath(BackupName(saveName, stamp));
+    }
+    QString reason;
+    if (!WriteFileAtomically(path, bytes, &reason, owner))
+        return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + reason};
     if (fileWritten) *fileWritten = path;
+    return {};
+}
 
-    existing.append(name);
-    existing.sort();
-    for (qsizetype i = 0; i + BackupsKept < existing.size(); ++i) folder.remove(existing[i]);
+void PruneBackups(const QString& savePath, const QString& newest) {
+    QDir folder(BackupFolderPath(savePath));
+    const QString saveName = QFileInfo(savePath).fileName();
+    const QDateTime newestStamp = StampOf(QFileInfo(newest).fileName(), saveName);
+    if (!newestStamp.isValid()) return;
+    QStringList counted;
+    for (const QString& name : BackupNames(folder, saveName))
+        if (StampOf(name, saveName) <= newestStamp) counted.append(name);
+    for (qsizetype i = 0; i + BackupsKept < counted.size(); ++i) folder.remove(counted[i]);
+}
+
+SaveResult MakeBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
+                      QString* fileWritten) {
+    QString path;
+    if (SaveResult written = WriteNewBackup(savePath, bytes, now, &path); !written.ok())
+        return written;
+    PruneBackups(savePath, path);
+    if (fileWritten) *fileWritten = path;
     return {};
 }

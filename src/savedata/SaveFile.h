@@ -19,15 +19,19 @@ struct ReadResult {
     QString message() const { return DescribeSaveStatus(status, detail); }
 };
 
+// Reads the whole file; a file larger than MaximumSaveFileSize is refused as TooLarge unread.
 ReadResult ReadSaveData(const QString& path);
 
-// Reads the file as it is now, stores data and options into its listed bytes and commits the
-// result atomically, keeping the file's permissions. Writes nothing when the file is missing,
-// unreadable, read-only, not a regular file or not a save this editor can write, or when a name
-// cannot be stored; a failed commit leaves the old file whole.
+// Reads the file as it is now, stores data and options into its listed bytes and replaces the
+// file atomically, keeping its permissions, owner and group. Writes nothing when the file is
+// missing, unreadable, read-only, not a regular file, too large or not a save this editor can
+// write, when a name cannot be stored, when another write of this program to the file is under
+// way (Locked, after waiting two seconds), or when the file has other hard links (HardLinked).
 //
-// Before the commit the bytes just read are copied into the backup folder beside the file
-// (SaveBackup.h); when that copy cannot be made, nothing is written (BackupFailed).
+// The sequence: lock ("<file>.lock" beside it) → read → encode → backup of the bytes read into
+// the backup folder (SaveBackup.h) → temporary file, synced → a last check that the file still
+// holds the bytes read (ChangedOnDisk otherwise) → rename → prune the oldest backups. A write
+// that fails at any step leaves the file and the backup folder as they were.
 SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options);
 
 // As WriteSaveData, but refuses with ChangedOnDisk, writing nothing and making no backup, when
@@ -36,3 +40,8 @@ SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOp
 // is asked about the change only when the write could otherwise go ahead.
 SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
                                     const SaveOptions& options, const QByteArray& readImage);
+
+// Writes the bytes of a backup (ListBackups) over the save by the same sequence: refused unless
+// the backup is a save this editor can write (its status then, the backup's path as detail);
+// the bytes it replaces become a new backup first.
+SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath);

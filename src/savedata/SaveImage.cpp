@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "base/Lifetimebound.h"
 #include "savedata/SaveLayout.h"
 #include "savedata/ShiftJisText.h"
 
@@ -16,7 +17,7 @@ namespace {
 // Reads through the offset table. Bytes past the end of a short image read as zero.
 class ImageReader {
 public:
-    explicit ImageReader(const QByteArray& image) : image_(image) {}
+    explicit ImageReader(const QByteArray& image NAVARUNE_LIFETIMEBOUND) : image_(image) {}
 
     quint8 byteAt(int offset) const {
         return offset < image_.size() ? static_cast<quint8>(image_[offset]) : 0;

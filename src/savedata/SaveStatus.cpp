@@ -2,7 +2,7 @@
 
 bool IsInvalidSave(SaveStatus status) {
     return status == SaveStatus::YearZero || status == SaveStatus::TooShort ||
-           status == SaveStatus::BadRecordIndex;
+           status == SaveStatus::BadRecordIndex || status == SaveStatus::TooLarge;
 }
 
 bool IsUnreadableFile(SaveStatus status) {
@@ -26,6 +26,10 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
         case SaveStatus::BadRecordIndex:
             text = QStringLiteral("not a valid save: a ship record index is above 31 or listed twice");
             break;
+        case SaveStatus::TooLarge:
+            text = QStringLiteral("not a valid save: the file is larger than %1 bytes")
+                       .arg(MaximumSaveFileSize);
+            break;
         case SaveStatus::Missing:
             text = QStringLiteral("the file does not exist");
             break;
@@ -47,6 +51,24 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
         case SaveStatus::ChangedOnDisk:
             text = QStringLiteral(
                 "the file has changed since it was read (saved by the game?); nothing was written");
+            break;
+        case SaveStatus::FleetChanged:
+            text = QStringLiteral(
+                "the file's fleet has changed since it was read; nothing was written");
+            break;
+        case SaveStatus::Locked:
+            text = QStringLiteral(
+                "another write to this file is in progress; nothing was written");
+            break;
+        case SaveStatus::HardLinked:
+            text = QStringLiteral(
+                "the file has more than one name (hard link), and replacing it would cut the "
+                "others off; nothing was written");
+            break;
+        case SaveStatus::OwnerNotKept:
+            text = QStringLiteral(
+                "the new file could not keep the owner and group of the old one; nothing was "
+                "written");
             break;
         case SaveStatus::BackupFailed:
             text = QStringLiteral("the backup could not be made; nothing was written");

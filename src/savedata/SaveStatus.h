@@ -4,12 +4,17 @@
 
 // The outcome of reading, checking or writing a save file. The window turns these into its own
 // messages; DescribeSaveStatus gives the English line the command-line companion prints.
+// A file larger than this is not a save (the layout ends at 146,899 bytes); it is refused
+// without being read, so that no file can make a read take all memory.
+inline constexpr qint64 MaximumSaveFileSize = 4 * 1024 * 1024;
+
 enum class SaveStatus {
     Ok,
     // The file was read, but it is not a save this editor can write.
     YearZero,        // current year 0: the game has not saved into it
     TooShort,        // shorter than the highest byte the writer touches
     BadRecordIndex,  // a fleet-list (or slot) record index above 31, or one listed twice
+    TooLarge,        // far larger than the layout: not read at all
     // The file could not be read.
     Missing,
     NotRegularFile,
@@ -19,6 +24,10 @@ enum class SaveStatus {
     NameNotEncodable,  // a character code page 932 cannot hold
     NameTooLong,       // a given or family name over 18 bytes
     ChangedOnDisk,     // the file's bytes are no longer those the caller read
+    FleetChanged,      // overwriting a changed file: its ships are no longer the ones read
+    Locked,            // another write of this program to the file is under way
+    HardLinked,        // the file has other names, which replacing it would cut off
+    OwnerNotKept,      // the new file could not be given the old one's owner and group
     BackupFailed,      // the copy of the current bytes could not be made
     CommitFailed,
 };

@@ -28,6 +28,8 @@ QStringEncoder& Encoder() {
 // Characters that Japanese input methods outside Windows produce in their JIS forms, where code
 // page 932 holds the same glyph under another code point: "〜" (wave dash) is stored as the
 // code page's "～", and so on. Without this such a name could not be written at all.
+}  // namespace
+
 QString InCodePage932Forms(QStringView text) {
     static constexpr std::pair<char16_t, char16_t> kForms[] = {
         {u'\u301C', u'\uFF5E'},  // wave dash
@@ -44,8 +46,6 @@ QString InCodePage932Forms(QStringView text) {
     return forms;
 }
 
-}  // namespace
-
 QString DecodeShiftJisField(QByteArrayView field) {
     const qsizetype end = field.indexOf('\0');
     return Decoder().decode(end < 0 ? field : field.first(end));
@@ -53,6 +53,10 @@ QString DecodeShiftJisField(QByteArrayView field) {
 
 std::optional<QByteArray> EncodeShiftJis(QStringView text) {
     if (text.contains(QChar(u'\0'))) return std::nullopt;
+    // Code page 932 holds nothing outside the basic plane, so every surrogate is refused here:
+    // the encoder would hold back a lone one at the end as unfinished input and drop it.
+    for (QChar character : text)
+        if (character.isSurrogate()) return std::nullopt;
     QStringEncoder& encoder = Encoder();
     QByteArray bytes = encoder.encode(InCodePage932Forms(text));
     if (encoder.hasError()) return std::nullopt;

@@ -12,8 +12,14 @@
 QString DecodeShiftJisField(QByteArrayView field);
 
 // The Shift-JIS bytes of text, or nothing when a character cannot be held in the file: one that
-// code page 932 lacks, or U+0000, which would end the text early.
+// code page 932 lacks, U+0000, which would end the text early, or any UTF-16 surrogate (paired:
+// outside the code page; lone: no character at all).
 std::optional<QByteArray> EncodeShiftJis(QStringView text);
+
+// The text with the JIS forms of the few characters code page 932 holds under other code points
+// ("〜" wave dash, "−" minus, "¥" and so on) replaced by the code page's forms ("～", "－",
+// "￥"): what the encoder stores, and so what a stored name reads back as.
+QString InCodePage932Forms(QStringView text);
 
 // As EncodeShiftJis, but cut after the last whole character that fits into maxBytes.
 std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes);

@@ -3,12 +3,18 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "support/WindowFixture.h"
+#include <QTemporaryDir>
+#include <optional>
+
+#include "base/AtomicFile.h"
+#include "base/FileSystem.h"
 #include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
+#include "support/PosixFiles.h"
 #include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
@@ -268,7 +274,10 @@ enum class Spoil {
     TooShort,
     Unencodable,
     TooLong,
-    ShipNameUnencodable
+    ShipNameUnencodable,
+    CommitFails,
+    AnotherWriter,
+    HardLinked
 };
 Q_DECLARE_METATYPE(Spoil)
 
@@ -302,6 +311,17 @@ void EditorWrite::failedWrite_data() {
         << Spoil::ShipNameUnencodable
         << QStringLiteral("「2隻目の船名」にセーブファイルに保存できない文字があります。") +
                unchanged;
+    QTest::newRow("commit fails")
+        << Spoil::CommitFails << QStringLiteral("セーブファイルに書き込めませんでした。") + unchanged;
+    QTest::newRow("another write under way")
+        << Spoil::AnotherWriter
+        << QStringLiteral("別の書き込みが実行中のため書き込めません。") + unchanged;
+    QTest::newRow("second hard link")
+        << Spoil::HardLinked
+        << QStringLiteral(
+               "セーブファイルに別の名前（ハードリンク）があり、書き込むとその名前が古い内容のまま"
+               "残るため書き込めません。") +
+               unchanged;
 }
 
 void EditorWrite::failedWrite() {
@@ -316,6 +336,9 @@ void EditorWrite::failedWrite() {
     WindowFixture::type(h.spin("uctMoney(1)"), "111");
 
     QByteArray onDisk = image;
+    std::optional<AtomicFileFault> fault;
+    std::optional<FileLock> otherWriter;
+    QTemporaryDir elsewhere;
     switch (spoil) {
         case Spoil::ReadOnly:
             QVERIFY(QFile::setPermissions(save, QFile::ReadOwner | QFile::ReadGroup));
@@ -349,6 +372,21 @@ void EditorWrite::failedWrite() {
         case Spoil::ShipNameUnencodable:
             WindowFixture::type(h.text("txtShipName(1)"), QStringLiteral("산타"));
             break;
+        case Spoil::CommitFails:
+            // The rename of the new save fails (its backup is made as usual).
+            fault.emplace([save](AtomicFile::Step step, const QString& path) {
+                return step == AtomicFile::Step::Commit && path == save
+                           ? QStringLiteral("Input/output error")
+                           : QString();
+            });
+            break;
+        case Spoil::AnotherWriter:
+            otherWriter.emplace(save + QStringLiteral(".lock"));
+            QCOMPARE(otherWriter->lock(0), FileLock::Result::Locked);
+            break;
+        case Spoil::HardLinked:
+            QVERIFY(MakeHardLink(save, elsewhere.filePath("SAVEDATA.CDS")));
+            break;
     }
     const QDateTime modified = QFileInfo(save).lastModified();
 
@@ -369,7 +407,8 @@ void EditorWrite::failedWrite() {
     QCOMPARE(QDir(h.folder.path())
                  .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
                  .size(),
-             spoil == Spoil::Vanished ? 1 : 2);  // the settings file, and the save if it is there
+             // the settings file, the save if it is there, the other writer's lock if there is one
+             spoil == Spoil::Vanished ? 1 : spoil == Spoil::AnotherWriter ? 3 : 2);
     // Nothing was read back: the window keeps the user's values.
     QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
     QVERIFY(h.button("cmdUpdate")->isEnabled());

@@ -1,13 +1,15 @@
 // libFuzzer target: the JSON input of `navarune-cli write`, through the same steps the command
 // takes (ApplyWriteInput, then the encoder) against a valid synthetic save in memory. A refused
 // input leaves the records as read; an accepted one is either refused by the encoder, changing
-// nothing, or written keeping the length and changing only the bytes a write may change.
+// nothing, or written keeping the length, changing only the bytes a write may change, and
+// reading back as given.
 #include <QBitArray>
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzCheck.h"
+#include "FuzzReadBack.h"
 #include "FuzzStoredNames.h"
 #include "cli/WriteInput.h"
 #include "savedata/SaveImage.h"
@@ -36,5 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRequire(image.size() == file.size(), "the write keeps the length");
     const QBitArray allowed = WritableBytes(int(file.size()), d, o, EncoderNameBytes(file));
     FuzzRequire(OnlyAllowedChanged(file, image, allowed), "the write changes only writable bytes");
+    // What was accepted is what is stored: every written field reads back as given.
+    const DecodedSave stored = DecodeSaveImage(image);
+    ReadBackCheck(stored.data).checkData(d);
+    FuzzRequire(stored.options.Edition == o.Edition, "the edition reads back as given");
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzStoredNames.h"
+#include "FuzzReadBack.h"
 #include "savedata/SaveImage.h"
 #include "savedata/SaveLayout.h"
 #include "support/SaveImageBuilder.h"
@@ -55,6 +56,7 @@ void ReadAndWriteBack(const QByteArray& input) {
     QByteArray again = image;
     FuzzRequire(EncodeSaveImage(again, decoded.data, options).ok() && again == image,
                 "a second encode of the same values changes nothing more");
+    ReadBackCheck(DecodeSaveImage(image).data).checkData(decoded.data);
 }
 
 NAVARUNE_FUZZ_UNTRACED QByteArray Patched(const QByteArray& patches) {

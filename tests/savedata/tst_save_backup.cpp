@@ -38,6 +38,7 @@ private slots:
     void namesFollowTheClock();
     void namesStayInOrderWithinOneMillisecond();
     void namesStayInOrderWhenTheClockGoesBack();
+    void farFutureNameDoesNotDisplaceBackups();
     void pruningLeavesOtherFilesAlone();
 
 private:
@@ -156,15 +157,44 @@ void TestSaveBackup::namesStayInOrderWithinOneMillisecond() {
     QCOMPARE(ReadFileBytes(backups[2]), QByteArray("c"));
 }
 
-// A clock set back (or the hour repeated at the end of daylight-saving time) must not give the
-// newest backup a name that sorts first: pruning would then remove it.
+// A clock set back (or the hour repeated at the end of daylight-saving time) names the new
+// backup by the clock; the backups named later than it are neither counted nor pruned, so the
+// new one is never the one removed, with 20 present or not.
 void TestSaveBackup::namesStayInOrderWhenTheClockGoesBack() {
-    QVERIFY(MakeBackup(savePath(), "late", LocalTime(2026, 12, 21, 10, 0, 0, 0)).ok());
-    QVERIFY(MakeBackup(savePath(), "early", LocalTime(2026, 12, 21, 9, 0, 0, 0)).ok());
+    const QDateTime late = LocalTime(2026, 12, 21, 10, 0, 0, 0);
+    for (int i = 0; i < BackupsKept; ++i)
+        QVERIFY(MakeBackup(savePath(), "late" + QByteArray::number(i), late.addSecs(i)).ok());
+    QString path;
+    QVERIFY(MakeBackup(savePath(), "early", LocalTime(2026, 12, 21, 9, 0, 0, 0), &path).ok());
     const QStringList backups = ListBackups(savePath());
-    QCOMPARE(FileNames(backups), (QStringList{"SAVEDATA.CDS.20261221-100000-000.bak",
-                                              "SAVEDATA.CDS.20261221-100000-001.bak"}));
-    QCOMPARE(ReadFileBytes(backups[1]), QByteArray("early"));
+    QCOMPARE(backups.size(), BackupsKept + 1);
+    QCOMPARE(FileNames(backups).first(), QStringLiteral("SAVEDATA.CDS.20261221-090000-000.bak"));
+    QCOMPARE(backups.first(), path);
+    QCOMPARE(ReadFileBytes(path), QByteArray("early"));
+    QCOMPARE(ReadFileBytes(backups.last()), "late" + QByteArray::number(BackupsKept - 1));
+}
+
+// A stray name far in the future neither makes the new backups sort first nor gets them
+// pruned: the newest real backups stay, the stray too.
+void TestSaveBackup::farFutureNameDoesNotDisplaceBackups() {
+    QVERIFY(QDir().mkdir(backupFolder()));
+    const QString stray =
+        QDir(backupFolder()).filePath(QStringLiteral("SAVEDATA.CDS.99991231-235959-999.bak"));
+    QVERIFY(WriteFileBytes(stray, "stray"));
+    const QDateTime start = LocalTime(2026, 1, 1, 0, 0, 0, 0);
+    QStringList made;
+    for (int i = 0; i < BackupsKept + 5; ++i) {
+        QString path;
+        QVERIFY(MakeBackup(savePath(), QByteArray::number(i), start.addSecs(i), &path).ok());
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        made.append(path);
+    }
+    QCOMPARE(ReadFileBytes(stray), QByteArray("stray"));
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), BackupsKept + 1);
+    QCOMPARE(backups.last(), stray);
+    QCOMPARE(backups.mid(0, BackupsKept), made.mid(5));
+    QCOMPARE(ReadFileBytes(made.last()), QByteArray::number(BackupsKept + 4));
 }
 
 void TestSaveBackup::pruningLeavesOtherFilesAlone() {

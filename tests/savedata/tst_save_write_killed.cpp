@@ -67,6 +67,7 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     };
     // The temporary file QSaveFile writes beside the save before renaming it.
     const QRegularExpression temporaryName(QStringLiteral("^SAVEDATA\\.CDS\\.[^.]{6}$"));
+    const QRegularExpression lockName(QStringLiteral("^SAVEDATA\\.CDS\\.lock$"));
 
     QRandomGenerator random(Seed);
     int foundOriginal = 0, foundFirst = 0, foundSecond = 0, childFinished = 0;
@@ -104,16 +105,18 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
         QVERIFY2(read.ok(), qPrintable(read.message()));
         QCOMPARE(read.image, bytes);
 
+        // A kill between a backup and the commit leaves that backup (of a real save) until the
+        // next finished write prunes down to BackupsKept again (checked at the end).
         const QStringList backups = ListBackups(path);
-        // One more than kept when the kill fell between a backup and the removal of the oldest.
-        QVERIFY2(backups.size() <= BackupsKept + 1, qPrintable(QString::number(backups.size())));
         for (const QString& backup : backups)
             QVERIFY2(isWhole(ReadFileBytes(backup)), qPrintable(backup));
 
         for (const QString& name :
              QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            // The lock file of a killed writer stays (its lock went with it) until the next
+            // write takes it over.
             if (name == QLatin1String("SAVEDATA.CDS") ||
-                name == QLatin1String("SAVEDATA.CDS.backup"))
+                name == QLatin1String("SAVEDATA.CDS.backup") || lockName.match(name).hasMatch())
                 continue;
             QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
         }
@@ -123,7 +126,8 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     // temporary files of interrupted writes stay, and are named so that nothing reads them.
     QStringList leftovers;
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
-        if (name != QLatin1String("SAVEDATA.CDS")) leftovers.append(name);
+        if (name != QLatin1String("SAVEDATA.CDS") && !lockName.match(name).hasMatch())
+            leftovers.append(name);
     const QStringList backups = ListBackups(path);
     for (const QFileInfo& file :
          QDir(BackupFolderPath(path)).entryInfoList(QDir::Files | QDir::Hidden))
@@ -142,6 +146,8 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     read.data.Money = 31337;
     QVERIFY(WriteSaveData(path, read.data, read.options).ok());
     QCOMPARE(ReadSaveData(path).data.Money, 31337);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+    QVERIFY(ListBackups(path).size() <= BackupsKept);
 }
 
 QTEST_GUILESS_MAIN(TestSaveWriteKilled)

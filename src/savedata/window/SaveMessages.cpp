@@ -36,6 +36,7 @@ QString WriteFailureMessage(const SaveResult& result) {
         case SaveStatus::YearZero:
         case SaveStatus::TooShort:
         case SaveStatus::BadRecordIndex:
+        case SaveStatus::TooLarge:
             reason = QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。");
             break;
         case SaveStatus::NameNotEncodable:
@@ -51,6 +52,20 @@ QString WriteFailureMessage(const SaveResult& result) {
                 "セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能性があります）"
                 "。"
                 "再読込してから書き込んで下さい。");
+            break;
+        case SaveStatus::FleetChanged:
+            return FleetChangedMessage();
+        case SaveStatus::Locked:
+            reason = QStringLiteral("別の書き込みが実行中のため書き込めません。");
+            break;
+        case SaveStatus::HardLinked:
+            reason = QStringLiteral(
+                "セーブファイルに別の名前（ハードリンク）があり、書き込むとその名前が古い内容のまま残るため"
+                "書き込めません。");
+            break;
+        case SaveStatus::OwnerNotKept:
+            reason = QStringLiteral(
+                "セーブファイルの所有者を保てないため書き込めません（別のユーザーのファイルです）。");
             break;
         case SaveStatus::BackupFailed:
             reason = QStringLiteral("バックアップを作れないため書き込めません。");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// File-system calls the tests need and Qt does not offer.
+
+// Gives the file at existing a second name (a hard link) at link. False where the file system
+// cannot.
+bool MakeHardLink(const QString& existing, const QString& link);
+
+// Gives the file another owner and group; false when the process may not.
+bool SetOwner(const QString& path, quint32 owner, quint32 group);
+
+// Whether the process runs with the rights to give files to other users.
+bool RunsAsAdministrator();
