@@ -203,8 +203,7 @@ void EditorBadFiles::badPath() {
     WindowFixture h;
     QVERIFY(QDir(h.folder.path()).mkdir("saves"));
     const QString save = h.putSave(RichSaveImage(), "saves/SAVEDATA.CDS");
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    h.start();
+    h.startWithSave(save);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
 
     switch (bad) {
@@ -292,8 +291,7 @@ void EditorBadFiles::brokenNameGoesBackAsItWas() {
     WindowFixture h;
     const QByteArray image = SaveImageBuilder().fill(offset, 18, 0).bytes(offset, bytes).image();
     const QString save = h.putSave(image);
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    h.start();
+    h.startWithSave(save);
     QCOMPARE(h.messages, QStringList());
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
 

@@ -189,9 +189,7 @@ QByteArray SaveWithCannons(int cannonType, int cannons, int cannonsMax) {
 }  // namespace
 
 void EditorLoad::StartWith(WindowFixture& h, const QString& save, const QString& mode) {
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
-    h.start();
+    h.startWithSave(save, mode);
 }
 
 void EditorLoad::showsEveryField_data() {

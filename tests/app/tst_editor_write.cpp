@@ -65,9 +65,7 @@ void Write(WindowFixture& h) { WindowFixture::click(h.button("cmdUpdate")); }
 }  // namespace
 
 void EditorWrite::StartWith(WindowFixture& h, const QString& save, const QString& mode) {
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
-    h.start();
+    h.startWithSave(save, mode);
 }
 
 void EditorWrite::editsThroughControlsWrittenByteForByte() {

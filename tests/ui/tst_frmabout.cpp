@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QCloseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "ui/controls/Twips.h"
 #include "ui/frmAbout.h"
@@ -25,6 +27,15 @@ frmAbout* OpenDialog(frmMain& window) {
         }
     }
     return found;
+}
+
+// A click on window's close box, as the window system delivers it: a spontaneous close event.
+// Returns whether the window accepted it, that is, lets itself be closed.
+bool CloseBox(QWidget& window) {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(&window, &event);  // as QTest delivers its input
+    return event.isAccepted();
 }
 
 }  // namespace
@@ -114,6 +125,26 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
         QTRY_VERIFY(QApplication::activePopupWidget() == window_->findChild<QMenu*>(QStringLiteral("help")));
         window_->findChild<QMenu*>(QStringLiteral("help"))->close();
+    }
+
+    // The main window's own close box (a close event from the window system) closes nothing
+    // while the dialog is open; once the dialog is closed it closes the main window as ever.
+    void mainWindowCloseBoxWaitsForTheDialog() {
+        QPointer<frmAbout> about = OpenDialog(*window_);
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(about->isModal());
+        QSignalSpy closing(window_.data(), &frmMain::QueryUnload);
+        QVERIFY(!CloseBox(*window_));
+        QCOMPARE(closing.count(), 0);
+        QVERIFY(window_->isVisible());
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!window_->isEnabled());
+
+        about->close();
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(CloseBox(*window_));
+        QCOMPARE(closing.count(), 1);
     }
 
     void reopening() {
