@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +14,7 @@
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/UnwrittenEdits.h"
+#include "app/StartUp.h"
 #include "settings/IniFile.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
@@ -37,6 +41,7 @@ private slots:
     void closingWriteOverAFileTheGameSaved();
     void replacingAsks_data();
     void replacingAsks();
+    void theRealQuestionOnClosing();
 };
 
 // The ways the window's values can go: closing it, or reading another file or the same again.
@@ -469,6 +474,51 @@ void EditorUnwrittenEdits::replacingAsks() {
     QCOMPARE(State(*h.window).SavePath, other ? s.other : s.save);
     QCOMPARE(h.spin("uctMoney(1)")->value(), other ? 4242.0 : 654321.0);
     QVERIFY(!Unwritten(h));
+}
+
+// The window as it comes, with its own message boxes: the question's buttons, its default, and
+// Escape's answer.
+void EditorUnwrittenEdits::theRealQuestionOnClosing() {
+    WindowFixture h;  // for its folder and settings file only
+    const QString save = h.putSave(RichSaveImage());
+    frmMain window(nullptr, h.iniPath);
+    StartMainWindow(window, save);
+    window.show();
+    WindowFixture::type(window.findChild<uctUDText*>(QStringLiteral("uctMoney(1)")), "111");
+
+    QStringList buttons;
+    QString defaultButton;
+    QString text;
+    const auto whenAsked = [&](Qt::Key key) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [&, poll, key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll->stop();
+            poll->deleteLater();
+            text = box->text();
+            buttons.clear();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            buttons.sort();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, key);
+        });
+        poll->start(5);
+    };
+
+    whenAsked(Qt::Key_Escape);
+    QVERIFY(!window.close());
+    QCOMPARE(text, SaveMessages::UnwrittenEditsQuestion);
+    QCOMPARE(buttons, QStringList({QStringLiteral("キャンセル"), QStringLiteral("書込"),
+                                   QStringLiteral("破棄")}));
+    QCOMPARE(defaultButton, QStringLiteral("キャンセル"));
+    QVERIFY(window.isVisible());
+
+    whenAsked(Qt::Key_Return);  // the default
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(ReadFileBytes(save) == RichSaveImage());
+    QCOMPARE(window.findChild<uctUDText*>(QStringLiteral("uctMoney(1)"))->value(), 111.0);
 }
 
 QTEST_MAIN(EditorUnwrittenEdits)
