@@ -97,6 +97,7 @@ bool AtomicFile::commit() {
         error_ = ReasonOf(file_);
         return false;
     }
+    AtomicFileFault::Answer(Step::Committed, path_);
     return true;
 }
 

@@ -14,7 +14,7 @@
 // process may not give them). Anything but a commit leaves the file as it was.
 class AtomicFile {
 public:
-    enum class Step { None, Open, Ownership, Write, Sync, Commit };
+    enum class Step { None, Open, Ownership, Write, Sync, Commit, Committed };
 
     explicit AtomicFile(const QString& path);
     ~AtomicFile();
@@ -55,8 +55,9 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
 
 // A seam for tests: while an AtomicFileFault lives, every AtomicFile calls it at each step with
 // the file's path; a non-empty answer makes that step fail with the answer as its reason, as if
-// the system had refused. Steps: Open, Write, Sync (after the data is synced: the moment just
-// before the caller's last check), Commit (just before the rename).
+// the system had refused. Steps: Open, Ownership, Write, Sync (after the data is synced: the
+// moment just before the caller's last check), Commit (just before the rename), and Committed
+// (after it, told only: its answer is not used).
 class AtomicFileFault {
 public:
     using Hook = std::function<QString(AtomicFile::Step step, const QString& path)>;

@@ -73,7 +73,8 @@ void VisitSaveDataFields(Data& d, Visitor& v) {
     v.field("Spouse", d.Spouse);
     v.field("Item", d.Item, FieldUse::Written, &ItemCodes);
     v.field("KeptBytes", d.KeptBytes);
-    v.field("Flagship", d.Flagship);
+    // The writer keeps the flagship the file holds (it only repairs one that names no ship).
+    v.field("Flagship", d.Flagship, FieldUse::NotWritten);
     v.field("Ships", d.Ships);
     v.field("SponsorIntimacy", d.SponsorIntimacy, FieldUse::NotWritten);
     v.field("SponsorAcquaintance", d.SponsorAcquaintance, FieldUse::NotWritten);

@@ -2,31 +2,17 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 #include "cli/DuplicateKeys.h"
 #include "cli/SaveJson.h"
 
 namespace {
 
-// JSON is UTF-8 (RFC 8259); text in another encoding is named as such rather than reported as
-// broken JSON or as characters the save file cannot store.
+// JSON is UTF-8 (RFC 8259); UTF-16 text is named as such rather than reported as broken JSON.
 std::optional<QString> CheckEncoding(const QByteArray& text) {
     if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
         return QStringLiteral("input is UTF-16 text (byte order mark); give the JSON as UTF-8");
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(text);
-    if (decoder.hasError()) {
-        // The offset of the first byte that is not UTF-8: the text up to it decodes cleanly.
-        qsizetype bad = 0;
-        for (qsizetype end = text.size(); bad < end;) {
-            const qsizetype middle = (bad + end + 1) / 2;
-            QStringDecoder part(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            (void)part.decode(QByteArrayView(text).first(middle));
-            if (part.hasError()) end = middle - 1; else bad = middle;
-        }
-        return QStringLiteral("input is not valid UTF-8 (at byte offset %1)").arg(bad);
-    }
+    // Bytes that are not UTF-8 are named by the JSON parser ("invalid UTF8 string").
     return std::nullopt;
 }
 

@@ -99,14 +99,14 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     const QString backupFolder = BackupFolderPath(path);
     const bool hadBackupFolder = QFileInfo::exists(backupFolder);
     QString backup;
-    if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
-        !made.ok())
-        return made;
     const auto failed = [&](SaveResult result) {
-        QFile::remove(backup);
+        if (!backup.isEmpty()) QFile::remove(backup);
         if (!hadBackupFolder) QDir().rmdir(backupFolder);
         return result;
     };
+    if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
+        !made.ok())
+        return failed(made);
 
     AtomicFile file(path);
     if (!file.open()) {

@@ -1,9 +1,16 @@
 #include "settings/IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/AtomicFile.h"
 
 // Only the narrow-character flavour is used; the wide converters need headers Debian does not ship.
 // Debian's header keeps the template bodies behind SI_IMPLEMENTATION; this file instantiates
@@ -59,26 +66,218 @@ void ConfigureParser(CSimpleIniA& ini) {
     ini.SetSpaces(false);
 }
 
+// ---- The file as the parser reads it, kept between calls ------------------------------------
+
+// The window reads several values at start and writes several at close: the file is parsed
+// once for all of them, as long as its bytes stay the same.
+struct ParsedFile {
+    QString fileName;
+    QByteArray bytes;
+    std::unique_ptr<CSimpleIniA> ini;
+};
+
+std::mutex CacheLock;
+ParsedFile Cache;
+
 enum class LoadResult { Loaded, NoFile, Failed };
 
-LoadResult LoadIniFile(const QString& fileName, CSimpleIniA& ini) {
+LoadResult ReadFileBytes(const QString& fileName, QByteArray& bytes) {
     QFile file(fileName);
     if (!file.exists()) return LoadResult::NoFile;
     if (!file.open(QIODevice::ReadOnly)) return LoadResult::Failed;
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return LoadResult::Failed;
-    const SI_Error rc = ini.LoadData(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return rc < 0 ? LoadResult::Failed : LoadResult::Loaded;
+    return LoadResult::Loaded;
+}
+
+std::unique_ptr<CSimpleIniA> Parse(const QByteArray& bytes) {
+    auto ini = std::make_unique<CSimpleIniA>();
+    ConfigureParser(*ini);
+    if (ini->LoadData(bytes.constData(), static_cast<std::size_t>(bytes.size())) < 0) return {};
+    return ini;
+}
+
+// The parsed file (the cache's, under CacheLock), or null when it cannot be read or parsed.
+// A missing file parses as an empty one.
+const CSimpleIniA* Load(const QString& fileName, LoadResult& result) {
+    QByteArray bytes;
+    result = ReadFileBytes(fileName, bytes);
+    if (result == LoadResult::Failed) return nullptr;
+    if (Cache.ini && Cache.fileName == fileName && Cache.bytes == bytes) return Cache.ini.get();
+    Cache = {};
+    std::unique_ptr<CSimpleIniA> ini = Parse(bytes);
+    if (!ini) {
+        result = LoadResult::Failed;
+        return nullptr;
+    }
+    Cache = {fileName, bytes, std::move(ini)};
+    return Cache.ini.get();
+}
+
+// ---- Editing the text in place -----------------------------------------------------------------
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+// One line of the file and what the editor makes of it. Only a section header that is
+// "[name]" alone, and "key=value" below such a header, are understood; everything else (a
+// comment, an unterminated header, a line without "=", anything below a line not understood
+// until the next header) is kept as it is and never changed.
+struct Line {
+    enum Kind { Kept, Section, Key } kind = Kept;
+    std::string text;    // without its line break
+    std::string ending;  // "\n", "\r\n" or "" for a last line without one
+    std::string name;    // the section's or the key's
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+    std::vector<Line> lines;
+    bool sure = true;  // whether the lines read now belong to the last understood header
+    bool inSection = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        Line line;
+        std::string_view body = end == std::string_view::npos ? text : text.substr(0, end);
+        if (end != std::string_view::npos) line.ending = "\n";
+        if (!body.empty() && body.back() == '\r') {
+            body.remove_suffix(1);
+            line.ending = "\r" + line.ending;
+        }
+        line.text = std::string(body);
+        const std::string_view trimmed = Trimmed(body);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            const std::string_view inner = trimmed.substr(1);
+            const std::size_t close = inner.find(']');
+            if (close != std::string_view::npos && close + 1 == inner.size()) {
+                line.kind = Line::Section;
+                line.name = std::string(Trimmed(inner.substr(0, close)));
+                sure = inSection = true;
+            } else {
+                sure = false;
+            }
+        } else if (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
+            const std::size_t equals = trimmed.find('=');
+            const std::string_view key =
+                equals == std::string_view::npos ? std::string_view() : Trimmed(trimmed.substr(0, equals));
+            if (sure && inSection && !key.empty()) {
+                line.kind = Line::Key;
+                line.name = std::string(key);
+            } else {
+                sure = false;
+            }
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// The text with key=value stored in section: every understood line of that key in a section of
+// that name gets the value; without one the key goes after the last understood line of the
+// last such section; without such a section, one is added at the end. Lines the editor does
+// not understand are kept as they are.
+std::string EditedText(std::string_view text, const std::string& section, const std::string& key,
+                       const std::string& value) {
+    std::vector<Line> lines = SplitLines(text);
+    const std::string newline =
+        !lines.empty() && lines.front().ending == "\r\n" ? "\r\n" : std::string(SI_NEWLINE_A);
+    const std::string stored = key + "=" + value;
+    bool replaced = false;
+    std::optional<std::size_t> lastOfSection;
+    std::string current;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        if (line.kind == Line::Section) {
+            current = line.name;
+            inSection = EqualNoCase(current, section);
+            if (inSection) lastOfSection = i;
+        } else if (line.kind == Line::Key) {
+            if (inSection) lastOfSection = i;
+            if (inSection && EqualNoCase(line.name, key)) {
+                line.text = line.name + "=" + value;
+                replaced = true;
+            } else {
+                // Another value, written as the parser reads it (no blanks around "=").
+                const std::size_t equals = line.text.find('=');
+                line.text = line.name + "=" +
+                            std::string(Trimmed(std::string_view(line.text).substr(equals + 1)));
+            }
+        }
+    }
+    if (!replaced) {
+        if (lastOfSection) {
+            Line added;
+            added.kind = Line::Key;
+            added.text = stored;
+            added.ending = newline;
+            if (lines[*lastOfSection].ending.empty()) lines[*lastOfSection].ending = newline;
+            lines.insert(lines.begin() + std::ptrdiff_t(*lastOfSection + 1), added);
+        } else {
+            if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = newline;
+            // Sections are set apart by two empty lines.
+            if (!lines.empty()) {
+                lines.push_back({Line::Kept, "", newline, ""});
+                lines.push_back({Line::Kept, "", newline, ""});
+            }
+            lines.push_back({Line::Section, "[" + section + "]", newline, section});
+            lines.push_back({Line::Key, stored, newline, key});
+        }
+    }
+    std::string result;
+    for (const Line& line : lines) result += line.text + line.ending;
+    return result;
+}
+
+// Whether after holds value under section/key and every other value of before unchanged.
+bool HoldsOnlyTheChange(const CSimpleIniA& before, const CSimpleIniA& after,
+                        const std::string& section, const std::string& key,
+                        const std::string& value) {
+    const char* now = after.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (!now || std::string(now) != value) return false;
+    const auto sameEverywhere = [&](const CSimpleIniA& from, const CSimpleIniA& to) {
+        CSimpleIniA::TNamesDepend sections;
+        from.GetAllSections(sections);
+        for (const auto& s : sections) {
+            CSimpleIniA::TNamesDepend keys;
+            from.GetAllKeys(s.pItem, keys);
+            for (const auto& k : keys) {
+                if (EqualNoCase(s.pItem, section) && EqualNoCase(k.pItem, key)) continue;
+                const char* a = from.GetValue(s.pItem, k.pItem, nullptr);
+                const char* b = to.GetValue(s.pItem, k.pItem, nullptr);
+                if (!a || !b || std::string(a) != std::string(b)) return false;
+            }
+        }
+        return true;
+    };
+    return sameEverywhere(before, after) && sameEverywhere(after, before);
+}
+
+bool WriteWhole(const QString& fileName, const QByteArray& bytes) {
+    return WriteFileAtomically(fileName, bytes);
 }
 
 }  // namespace
 
 QString GetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
                    const QString& strDefault) {
-    CSimpleIniA ini;
-    ConfigureParser(ini);
-    if (LoadIniFile(strFileName, ini) != LoadResult::Loaded) return strDefault;
-    const char* value = ini.GetValue(ToStore(strSection).c_str(), ToStore(strKey).c_str(), nullptr);
+    const std::lock_guard<std::mutex> guard(CacheLock);
+    LoadResult result;
+    const CSimpleIniA* ini = Load(strFileName, result);
+    if (!ini || result != LoadResult::Loaded) return strDefault;
+    const char* value = ini->GetValue(ToStore(strSection).c_str(), ToStore(strKey).c_str(), nullptr);
     return value ? FromStore(value) : strDefault;
 }
 
@@ -89,21 +288,34 @@ bool SetIniData(const QString& strFileName, const QString& strSection, const QSt
     const std::string value = ToStore(strValue);
     if (!CanStoreSection(section) || !CanStoreKey(key) || HasLineBreakOrNul(value)) return false;
 
-    CSimpleIniA ini;
-    ConfigureParser(ini);
+    const std::lock_guard<std::mutex> guard(CacheLock);
+    LoadResult result;
     // A file that exists but cannot be read is not replaced: its other values would be lost.
-    if (LoadIniFile(strFileName, ini) == LoadResult::Failed) return false;
-    if (ini.SetValue(section.c_str(), key.c_str(), QuotedForStore(value).c_str()) < 0) return false;
+    const CSimpleIniA* before = Load(strFileName, result);
+    if (!before) return false;
+    const QByteArray old = Cache.bytes;
 
-    std::string text;
-    if (ini.Save(text, /*a_bAddSignature=*/false) < 0) return false;
+    // The parser stops at a NUL byte, and so does the editing: what follows it is kept as it is.
+    // A byte-order mark is not written back.
+    qsizetype end = old.indexOf('\0');
+    if (end < 0) end = old.size();
+    qsizetype start = old.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (start > end) start = end;
+    const std::string edited =
+        EditedText(std::string_view(old.constData() + start, std::size_t(end - start)), section,
+                   key, QuotedForStore(value));
+    QByteArray text(edited.data(), qsizetype(edited.size()));
+    text += old.mid(end);
 
-    QSaveFile file(strFileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const qint64 length = static_cast<qint64>(text.size());
-    if (file.write(text.data(), length) != length) {
-        file.cancelWriting();
+    // The new text must read back with the value and every other value as before; a file the
+    // editor and the parser read differently is left alone.
+    std::unique_ptr<CSimpleIniA> after = Parse(text);
+    if (!after || !HoldsOnlyTheChange(*before, *after, section, key, value)) return false;
+    if (text == old) return true;
+    if (!WriteWhole(strFileName, text)) {
+        Cache = {};
         return false;
     }
-    return file.commit();
+    Cache = {strFileName, text, std::move(after)};
+    return true;
 }

@@ -388,6 +388,22 @@ void TestCliDumpWrite::refused_data() {
         "SaveData.Ships[0].Name");
     row("broken JSON", R"({"SaveData": {)", "input is not valid JSON");
     row("not an object", R"([1, 2])", "input");
+    row("a changed flagship, which the writer never stores", R"({"SaveData": {"Flagship": 9}})",
+        "SaveData.Flagship");
+    row("a section given twice", R"({"SaveData": {"Money": 1}, "SaveData": {"Fame": 2}})",
+        "SaveData");
+    row("a field given twice", R"({"SaveData": {"Money": 1, "Fame": 2, "Money": 3}})",
+        "SaveData.Money");
+    row("a ship field given twice",
+        R"({"SaveData": {"Ships": [{}, {}, {"Name": "A", "Name": "B"}, {}, {}, {}, {}, {}]}})",
+        "SaveData.Ships[2].Name");
+    row("an unfinished surrogate pair ending a name", R"({"SaveData": {"FirstName": "AB\ud83d"}})",
+        "SaveData.FirstName");
+    row("a lone surrogate as a name", R"({"SaveData": {"FamilyName": "\ud800"}})",
+        "SaveData.FamilyName");
+    row("a lone surrogate in a ship name",
+        R"({"SaveData": {"Ships": [{"Name": "\udc00x"}, {}, {}, {}, {}, {}, {}, {}]}})",
+        "SaveData.Ships[0].Name");
 }
 
 // Refused with exit status 2 and one line naming the field; the file stays as it was.

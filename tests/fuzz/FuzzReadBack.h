@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdio>
 #include <array>
 #include <type_traits>
 
@@ -27,6 +28,7 @@ public:
     explicit ReadBackCheck(const SaveData& read) : read_(read) {}
 
     void checkData(const SaveData& given) {
+        givenFlagship_ = given.Flagship;
         VisitSaveDataFields(given, *this);
     }
 
@@ -34,6 +36,13 @@ public:
     void field(const char* name, const T& given, FieldUse use = FieldUse::Written,
                const CodeRange* = nullptr) {
         if (use != FieldUse::Written) return;
+        // The slave options decide these two markers: set from the current date and the
+        // player's name when the options say so, cleared when they do not.
+        if (QLatin1String(name) == QLatin1String("SlaveDiscoveryYear") ||
+            QLatin1String(name) == QLatin1String("SlaveReportMark"))
+            return;
+        if constexpr (std::is_same_v<T, std::array<ShipSlot, ShipSlotCount>>) checkFlagship(given);
+        if (QLatin1String(name) == QLatin1String("Flagship")) return;  // checkFlagship
         compare(name, given);
     }
 
@@ -65,20 +74,49 @@ private:
         if constexpr (std::is_same_v<T, QString>) {
             FuzzRequire(NameReadsBack(given, read, false), "a written name reads back as given");
         } else if constexpr (std::is_same_v<T, std::array<ShipSlot, ShipSlotCount>>) {
-            for (std::size_t j = 0; j < given.size(); ++j) compareShip(given[j], read[j]);
+            // The writer lists every slot with a hull, without gaps, so a ship is found by its
+            // record; a slot without a hull is written as empty.
+            for (const ShipSlot& ship : given) {
+                if (ship.Hull == HullNone) continue;
+                const ShipSlot* found = nullptr;
+                for (const ShipSlot& candidate : read)
+                    if (candidate.Occupied && candidate.RecordIndex == ship.RecordIndex)
+                        found = &candidate;
+                FuzzRequire(found != nullptr, "every written ship is listed");
+                compareShip(ship, *found);
+            }
         } else {
+            if (!(given == read)) std::fprintf(stderr, "field %s:\n", name);
             FuzzRequire(given == read, "a written field reads back as given");
         }
     }
 
+    // The flagship stays as given, unless it names no ship or the record of a slot written as
+    // empty: then it becomes the first listed ship's record (255 with no ship listed).
+    void checkFlagship(const std::array<ShipSlot, ShipSlotCount>& ships) {
+        const qint16 given = givenFlagship_;
+        int firstListed = -1;
+        bool emptied = given == FlagshipNone;
+        for (const ShipSlot& ship : ships) {
+            if (ship.Hull == HullNone) {
+                if (ship.RecordIndex == given) emptied = true;
+            } else if (firstListed < 0) {
+                firstListed = ship.RecordIndex;
+            }
+        }
+        const int expected = firstListed < 0 ? 255 : emptied ? firstListed : given;
+        FuzzRequire(read_.Flagship == expected, "the flagship reads back as given or as repaired");
+    }
+
     static void compareShip(const ShipSlot& given, const ShipSlot& read) {
-        if (!given.Occupied) return;  // an empty slot's record is only a spare one
         FuzzRequire(NameReadsBack(given.Name, read.Name, true),
                     "a written ship name reads back as given, up to its cut");
         ShipSlot same = given;
         same.Name = read.Name;
+        same.Occupied = true;
         FuzzRequire(same == read, "a written ship reads back as given");
     }
 
     const SaveData& read_;
+    qint16 givenFlagship_ = 0;
 };

@@ -30,6 +30,7 @@ private slots:
     void failedStepLeavesFileAndBackups();
     void failedWritesKeepTheBackupHistory();
     void failedFirstWriteLeavesNoBackupFolder();
+    void fullDiskReportedTruly();
     void hardLinkedFileRefused();
     void ownerAndGroupKept();
     void fileFarLargerThanASaveIsNotRead();
@@ -204,6 +205,27 @@ void TestSaveWriteSequence::failedFirstWriteLeavesNoBackupFolder() {
     const ReadResult read = withMoney(5);
     QCOMPARE(WriteSaveData(savePath(), read.data, read.options).status, SaveStatus::CommitFailed);
     QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
+}
+
+// No room for the copy (a quota, as a full disk would): the system's own reason, not "Unknown
+// error", and nothing is left behind.
+void TestSaveWriteSequence::fullDiskReportedTruly() {
+    const ReadResult read = withMoney(5);
+    SaveResult written;
+    {
+        const ScopedFileSizeLimit limit(64 * 1024);
+        if (!limit.active()) QSKIP("no file size limit here");
+        written = WriteSaveData(savePath(), read.data, read.options);
+    }
+    QCOMPARE(written.status, SaveStatus::BackupFailed);
+    QVERIFY2(written.message().contains(QStringLiteral("File too large")),
+             qPrintable(written.message()));
+    QVERIFY(!written.message().contains(QStringLiteral("Unknown error")));
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
+    const QStringList left = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::NoDotAndDotDot);
+    QCOMPARE(left, QStringList{QStringLiteral("SAVEDATA.CDS")});
 }
 
 // Replacing a file that has another name would leave that name with the old bytes.

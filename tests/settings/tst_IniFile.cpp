@@ -175,6 +175,70 @@ private slots:
         QVERIFY(QDir(folder.path()).rmdir("navarune.ini"));
     }
 
+    // What a close writes, in its order.
+    void closeWrites(const QString& mode) {
+        QVERIFY(SetIniData(iniPath(), "WindowPosition", "Left", "1200"));
+        QVERIFY(SetIniData(iniPath(), "WindowPosition", "Top", "600"));
+        QVERIFY(SetIniData(iniPath(), "AppSetting", "mode", mode));
+        QVERIFY(SetIniData(iniPath(), "AppSetting", "SaveFile", "/saves/SAVEDATA.CDS"));
+    }
+
+    // An unterminated header is kept as it is (with the line after it, which the parser reads
+    // into the header); the values go into a section of their own once, and stay there.
+    void unterminatedSectionHeaderDoesNotGrowTheFile() {
+        WriteAll(iniPath(), "[AppSetting\nmode=1\n");
+        closeWrites("1");
+        const QByteArray once = ReadAll(iniPath());
+        QVERIFY(once.startsWith("[AppSetting\nmode=1\n"));
+        for (int i = 0; i < 3; ++i) closeWrites("1");
+        QCOMPARE(ReadAll(iniPath()), once);
+        closeWrites("0");
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "x"), QStringLiteral("0"));
+        QCOMPARE(ReadAll(iniPath()).size(), once.size());
+    }
+
+    void linesNotUnderstoodSurviveARewrite() {
+        const QByteArray kept[] = {"; a comment", "# another", "a line without equals",
+                                   "[Broken", "below=the broken header", "[Tools] ; trailing"};
+        QByteArray text = "[AppSetting]\nmode=0\n";
+        for (const QByteArray& line : kept) text += line + "\n";
+        text += "[WindowPosition]\nLeft=1\n";
+        WriteAll(iniPath(), text);
+        closeWrites("1");
+        const QByteArray after = ReadAll(iniPath());
+        for (const QByteArray& line : kept)
+            QVERIFY2(after.contains(line + "\n"), line.constData());
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "x"), QStringLiteral("1"));
+        QCOMPARE(GetIniData(iniPath(), "WindowPosition", "Left", "x"), QStringLiteral("1200"));
+    }
+
+    // The parser stops at a NUL byte; what follows it is not the program's, and stays.
+    void bytesAfterNulSurviveARewrite() {
+        static const char tailBytes[] = "\0[Other]\nvalue=kept\n\x01\x02";
+        const QByteArray tail(tailBytes, sizeof tailBytes - 1);
+        WriteAll(iniPath(), "[AppSetting]\nmode=0\n" + tail);
+        closeWrites("1");
+        const QByteArray after = ReadAll(iniPath());
+        QVERIFY(after.endsWith(tail));
+        QCOMPARE(after.count('\0'), 1);
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "x"), QStringLiteral("1"));
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "SaveFile", "x"),
+                 QStringLiteral("/saves/SAVEDATA.CDS"));
+    }
+
+    // A value changed by someone else between two calls is seen: the parsed file is reused only
+    // while the bytes are the same.
+    void changedFileIsReadAgain() {
+        WriteAll(iniPath(), "[AppSetting]\nmode=0\n");
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "x"), QStringLiteral("0"));
+        WriteAll(iniPath(), "[AppSetting]\nmode=1\n");
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "x"), QStringLiteral("1"));
+        QVERIFY(SetIniData(iniPath(), "AppSetting", "SaveFile", "/x"));
+        WriteAll(iniPath(), "[AppSetting]\nmode=2\n");
+        QVERIFY(SetIniData(iniPath(), "AppSetting", "SaveFile", "/y"));
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "x"), QStringLiteral("2"));
+    }
+
     void textThatWouldBreakTheLineIsRefused_data() {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
@@ -210,6 +274,7 @@ private slots:
         QCOMPARE(ReadAll(iniPath()), before);
     }
 };
+
 
 QTEST_GUILESS_MAIN(tst_IniFile)
 #include "tst_IniFile.moc"

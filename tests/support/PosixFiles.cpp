@@ -3,6 +3,8 @@
 #include <QFile>
 
 #ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -32,5 +34,28 @@ bool RunsAsAdministrator() {
     return ::geteuid() == 0;
 #else
     return false;
+#endif
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(qint64 bytes) {
+#ifdef Q_OS_UNIX
+    rlimit old{};
+    if (::getrlimit(RLIMIT_FSIZE, &old) != 0) return;
+    previous_[0] = old.rlim_cur;
+    previous_[1] = old.rlim_max;
+    // A write past the limit would otherwise end the process (SIGXFSZ).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{rlim_t(bytes), old.rlim_max};
+    active_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+#ifdef Q_OS_UNIX
+    if (!active_) return;
+    rlimit old{rlim_t(previous_[0]), rlim_t(previous_[1])};
+    ::setrlimit(RLIMIT_FSIZE, &old);
 #endif
 }

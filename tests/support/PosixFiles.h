@@ -14,3 +14,16 @@ bool SetOwner(const QString& path, quint32 owner, quint32 group);
 
 // Whether the process runs with the rights to give files to other users.
 bool RunsAsAdministrator();
+
+// While it lives, the process may write no file beyond bytes (as with a quota): a write past
+// it fails with the system's "File too large". Where there is no such limit, active() is false.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(qint64 bytes);
+    ~ScopedFileSizeLimit();
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+    quint64 previous_[2] = {};
+};
