@@ -9,12 +9,12 @@
 #include <sys/stat.h>  // mkfifo
 #endif
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/SaveLayout.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 namespace L = SaveLayout;

@@ -34,8 +34,7 @@ const std::map<std::string, std::set<std::string>> kAllowedEdges = {
     {"cli", {"savedata", "codelists", "base"}},
     {"ui/controls", {"codelists", "base"}},
     {"rules/window", {"ui/controls", "rules", "codelists", "base"}},
-    {"savedata/window",
-     {"rules/window", "ui/controls", "savedata", "rules", "codelists", "base"}},
+    {"savedata/window", {"rules/window", "ui/controls", "savedata", "rules", "codelists", "base"}},
     {"ui",
      {"savedata/window", "rules/window", "ui/controls", "savedata", "rules", "settings",
       "codelists", "base"}},
@@ -111,7 +110,9 @@ void FindCycles(const Graph& files, Faults& faults) {
 }
 
 // A file's unit: its path without the extension.
-std::string UnitOf(const std::string& file) { return fs::path(file).replace_extension().generic_string(); }
+std::string UnitOf(const std::string& file) {
+    return fs::path(file).replace_extension().generic_string();
+}
 
 // Which unit includes which: a unit includes what any of its files includes, itself aside.
 Graph UnitGraph(const Graph& files) {
@@ -119,7 +120,8 @@ Graph UnitGraph(const Graph& files) {
     for (const auto& [file, includes] : files) {
         std::set<std::string>& to = units[UnitOf(file)];
         for (const std::string& included : includes) {
-            if (files.count(included) && UnitOf(included) != UnitOf(file)) to.insert(UnitOf(included));
+            if (files.count(included) && UnitOf(included) != UnitOf(file))
+                to.insert(UnitOf(included));
         }
     }
     Graph graph;
@@ -172,13 +174,15 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 bool Reports(const Faults& faults, const std::string& part) {
-    return std::any_of(faults.lines.begin(), faults.lines.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(faults.lines.begin(), faults.lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
 }
 
 // Small trees, each with one known fault (and one without), checked as the real tree is.
 int SelfTest() {
-    const fs::path root = fs::temp_directory_path() / ("navarune-layering-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("navarune-layering-" + std::to_string(::getpid()));
     fs::remove_all(root);
     int failures = 0;
     const auto expect = [&](const char* what, bool ok) {

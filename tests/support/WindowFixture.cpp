@@ -35,7 +35,8 @@ frmMain& WindowFixture::start(const QString& savePathArgument) {
 
 frmMain& WindowFixture::startWithSave(const QString& save, const QString& mode) {
     if (!SetIniData(iniPath, SettingsKeys::AppSetting, SettingsKeys::SaveFile, save) ||
-        (!mode.isNull() && !SetIniData(iniPath, SettingsKeys::AppSetting, SettingsKeys::Mode, mode)))
+        (!mode.isNull() &&
+         !SetIniData(iniPath, SettingsKeys::AppSetting, SettingsKeys::Mode, mode)))
         qFatal("cannot write the settings file %s", qPrintable(iniPath));
     return start();
 }

@@ -1,16 +1,17 @@
 // The version dialog: opening it disables the main window as a whole, menus included; closing
 // it in any way enables the main window again.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QCloseEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "ui/controls/Twips.h"
 #include "ui/frmAbout.h"
@@ -109,21 +110,26 @@ private slots:
     void mainWindowIgnoresClicksWhileOpen() {
         QPointer<frmAbout> about = OpenDialog(*window_);
         QVERIFY(about);
-        QSignalSpy closeClicks(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")), &QPushButton::clicked);
-        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QSignalSpy closeClicks(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                               &QPushButton::clicked);
+        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
         QCOMPARE(closeClicks.count(), 0);
         QVERIFY(window_->isVisible());
 
         // The menu bar opens no menu while the dialog is open ...
         QMenuBar* bar = window_->menuBar();
-        const QPoint help = bar->actionGeometry(window_->findChild<QMenu*>(QStringLiteral("help"))->menuAction()).center();
+        const QPoint help =
+            bar->actionGeometry(window_->findChild<QMenu*>(QStringLiteral("help"))->menuAction())
+                .center();
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
 
         // ... and opens it again once the dialog is closed.
         about->close();
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
-        QTRY_VERIFY(QApplication::activePopupWidget() == window_->findChild<QMenu*>(QStringLiteral("help")));
+        QTRY_VERIFY(QApplication::activePopupWidget() ==
+                    window_->findChild<QMenu*>(QStringLiteral("help")));
         window_->findChild<QMenu*>(QStringLiteral("help"))->close();
     }
 

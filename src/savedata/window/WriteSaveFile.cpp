@@ -1,11 +1,11 @@
 #include "savedata/window/WriteSaveFile.h"
 
+#include "rules/window/EditModeCommands.h"
 #include "savedata/SaveDocument.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveBinding.h"
-#include "savedata/window/SaveMessages.h"
 #include "savedata/window/SaveFlowContext.h"
-#include "rules/window/EditModeCommands.h"
+#include "savedata/window/SaveMessages.h"
 #include "ui/controls/MainWindowControls.h"
 #include "ui/controls/Prompts.h"
 
