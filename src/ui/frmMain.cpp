@@ -123,7 +123,8 @@ void frmMain::ConnectEvents() {
         OpenSaveFile(flow);
     });
     for (int i = 0; i < RecentFilesMenu::ItemCount; ++i) {
-        connect(menus.mnuRecent->Item(i), &QAction::triggered, this, [this, i] { OnRecentFile(i); });
+        connect(menus.mnuRecent->Item(i), &QAction::triggered, this,
+                [this, i] { OnRecentFile(i); });
     }
     connect(menus.mnuRestore, &QAction::triggered, this, &frmMain::OnRestore);
     connect(menus.close, &QAction::triggered, this, &QWidget::close);

@@ -32,9 +32,7 @@ namespace {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-QString ItemText(WindowFixture& h, int i) {
-    return h.Find<QAction>(At("mnuRecent", i))->text();
-}
+QString ItemText(WindowFixture& h, int i) { return h.Find<QAction>(At("mnuRecent", i))->text(); }
 
 // The items shown, as their texts.
 QStringList Shown(WindowFixture& h) {
@@ -64,7 +62,8 @@ void EditorRecentFiles::listRules_data() {
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("first") << QStringList() << "/a" << QStringList{"/a"};
-    QTest::newRow("newest first") << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+    QTest::newRow("newest first") << QStringList{"/a", "/b"} << "/c"
+                                  << QStringList{"/c", "/a", "/b"};
     QTest::newRow("again: to the top, once")
         << QStringList{"/a", "/b", "/c"} << "/b" << QStringList{"/b", "/a", "/c"};
     QTest::newRow("the same file by another spelling")
@@ -135,7 +134,8 @@ void EditorRecentFiles::keepsTheEightNewest() {
     h.startWithSave(saves[0]);
     for (int i = 1; i < 10; ++i) h.open(saves[i]);
     QStringList expected;
-    for (int i = 9; i >= 2; --i) expected << QStringLiteral("%1 %2").arg(10 - i).arg(Native(saves[i]));
+    for (int i = 9; i >= 2; --i)
+        expected << QStringLiteral("%1 %2").arg(10 - i).arg(Native(saves[i]));
     QCOMPARE(Shown(h), expected);
     h.close();
     for (int i = 0; i < 8; ++i) QCOMPARE(Stored(h, i), saves[9 - i]);
@@ -177,7 +177,7 @@ void EditorRecentFiles::choosingAGoneFileTakesItOff() {
     const QString gone = h.path(QStringLiteral("gone.CDS"));
     QVERIFY(SetIniData(h.iniPath, "RecentFiles", "File0", gone));
     QVERIFY(SetIniData(h.iniPath, "RecentFiles", "File1", b));
-    h.startWithSave(save);  // listed first, before the other two
+    h.startWithSave(save);                              // listed first, before the other two
     WindowFixture::type(h.spin("uctMoney(1)"), "111");  // nothing replaces it: nothing asks
 
     h.Find<QAction>(At("mnuRecent", 1))->trigger();

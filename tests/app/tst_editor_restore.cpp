@@ -44,8 +44,8 @@ struct Backups {
 };
 
 QDateTime WholeSeconds(const QDateTime& time) {
-    return QDateTime(time.date(), QTime(time.time().hour(), time.time().minute(),
-                                        time.time().second()));
+    return QDateTime(time.date(),
+                     QTime(time.time().hour(), time.time().minute(), time.time().second()));
 }
 
 QByteArray WithSavings(qint32 savings) {
@@ -86,8 +86,9 @@ QString TimeText(const QDateTime& time) { return time.toString("yyyy/MM/dd HH:mm
 
 QString Question(const QDateTime& time, bool edits) {
     return TimeText(time) +
-           QStringLiteral(" のバックアップでセーブファイルを置き換えますか？\n今のセーブファイルは"
-                          "、置き換える前にバックアップします。") +
+           QStringLiteral(
+               " のバックアップでセーブファイルを置き換えますか？\n今のセーブファイルは"
+               "、置き換える前にバックアップします。") +
            (edits ? QStringLiteral("\n画面で変えた値（まだ書き込んでいないもの）は失われます。")
                   : QString());
 }
@@ -220,7 +221,8 @@ void EditorRestore::withoutBackupsSaysSo() {
     WindowFixture h;
     h.startWithSave(h.putSave(RichSaveImage()));
     QVERIFY(!OpenRestore(h));
-    QCOMPARE(h.messages, QStringList{QStringLiteral("このセーブファイルのバックアップはありません。")});
+    QCOMPARE(h.messages,
+             QStringList{QStringLiteral("このセーブファイルのバックアップはありません。")});
 }
 
 void EditorRestore::withoutFileAsksForOne() {

@@ -1,20 +1,21 @@
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
+#include <QTimer>
 #include <functional>
 
+#include "app/StartUp.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/UnwrittenEdits.h"
-#include "app/StartUp.h"
 #include "settings/IniFile.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
@@ -140,7 +141,9 @@ void CheckQuestion(const Prompts::Question& asked, bool writeOffered) {
     QCOMPARE(asked.escapeAnswer, Prompts::Answer::Cancel);
 }
 
-qint32 SavingsInFile(const QString& save) { return DecodeSaveImage(ReadFileBytes(save)).data.Savings; }
+qint32 SavingsInFile(const QString& save) {
+    return DecodeSaveImage(ReadFileBytes(save)).data.Savings;
+}
 
 }  // namespace
 
@@ -409,8 +412,8 @@ void EditorUnwrittenEdits::closingWriteOverAFileTheGameSaved() {
 
     WindowFixture::click(h.button("cmdClose"));
 
-    QCOMPARE(h.questions,
-             QStringList({SaveMessages::UnwrittenEditsQuestion, SaveMessages::ChangedOnDiskQuestion}));
+    QCOMPARE(h.questions, QStringList({SaveMessages::UnwrittenEditsQuestion,
+                                       SaveMessages::ChangedOnDiskQuestion}));
     const bool written = overwrite == Prompts::Answer::Yes;
     QCOMPARE(!h.window->isVisible(), written);
     QCOMPARE(h.messages, written ? QStringList{SaveMessages::WriteDone} : QStringList());
@@ -430,8 +433,9 @@ void EditorUnwrittenEdits::replacingAsks_data() {
     QTest::addColumn<Flow>("flow");
     QTest::addColumn<Prompts::Answer>("answer");
     using A = Prompts::Answer;
-    const std::pair<Flow, const char*> flows[] = {
-        {Flow::Open, "開く"}, {Flow::Drop, "a dropped file"}, {Flow::Recent, "a file opened before"}};
+    const std::pair<Flow, const char*> flows[] = {{Flow::Open, "開く"},
+                                                  {Flow::Drop, "a dropped file"},
+                                                  {Flow::Recent, "a file opened before"}};
     for (const auto& [flow, name] : flows) {
         QTest::addRow("%s, 書込", name) << flow << A::Save;
         QTest::addRow("%s, 破棄", name) << flow << A::Discard;

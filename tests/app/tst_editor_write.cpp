@@ -1,21 +1,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
-
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include "base/AtomicFile.h"
 #include "base/FileSystem.h"
-#include "support/RichSave.h"
-#include "support/WindowFixture.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/UnwrittenEdits.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
 #include "support/PosixFiles.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
@@ -434,7 +433,8 @@ void EditorWrite::changedByGame_data() {
                           unchanged;
     using A = Prompts::Answer;
     QTest::newRow("No reloads") << GameSave::Values << A::No << WhileAsked::Nothing << QString();
-    QTest::newRow("Yes overwrites") << GameSave::Values << A::Yes << WhileAsked::Nothing << QString();
+    QTest::newRow("Yes overwrites")
+        << GameSave::Values << A::Yes << WhileAsked::Nothing << QString();
     QTest::newRow("Cancel keeps the edits, writes and reads nothing")
         << GameSave::Values << A::Cancel << WhileAsked::Nothing << QString();
     QTest::newRow("Cancel with a ship added")

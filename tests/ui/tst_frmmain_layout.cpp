@@ -477,9 +477,9 @@ private slots:
             }
             return shown;
         };
-        QCOMPARE(items("file"), QStringList({"open=開く", "mnuRecent=最近使ったファイル",
-                                             "mnuRestore=バックアップから復元…", "=",
-                                             "close=終了"}));
+        QCOMPARE(items("file"),
+                 QStringList({"open=開く", "mnuRecent=最近使ったファイル",
+                              "mnuRestore=バックアップから復元…", "=", "close=終了"}));
         QCOMPARE(items("edit"), QStringList({"config=設定"}));
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
         QCOMPARE(items("help"), QStringList({"version=バージョン"}));

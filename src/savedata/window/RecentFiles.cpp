@@ -5,7 +5,9 @@
 namespace {
 
 // Two names of one file: the same path once "." and ".." and doubled separators are gone.
-bool SameFile(const QString& a, const QString& b) { return QDir::cleanPath(a) == QDir::cleanPath(b); }
+bool SameFile(const QString& a, const QString& b) {
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
 
 }  // namespace
 

@@ -110,8 +110,9 @@ QString RestoreFailureMessage(const SaveResult& result, const QString& backupPat
             case SaveStatus::TooShort:
             case SaveStatus::BadRecordIndex:
             case SaveStatus::TooLarge:
-                return QStringLiteral("このバックアップは書き込めるセーブデータではないため、"
-                                      "復元できません。") +
+                return QStringLiteral(
+                           "このバックアップは書き込めるセーブデータではないため、"
+                           "復元できません。") +
                        Unchanged;
             default:
                 return QStringLiteral("バックアップを読み込めないため、復元できません。") +

@@ -41,8 +41,7 @@ private slots:
         QCOMPARE(menu.Item(0)->objectName(), QStringLiteral("mnuRecent(0)"));
         QCOMPARE(menu.Item(7)->objectName(), QStringLiteral("mnuRecent(7)"));
         // "&" stays a character: the menu bar has no access keys.
-        QCOMPARE(menu.Item(0)->text(),
-                 "1 " + QDir::toNativeSeparators(here).replace("&", "&&"));
+        QCOMPARE(menu.Item(0)->text(), "1 " + QDir::toNativeSeparators(here).replace("&", "&&"));
         QCOMPARE(menu.Item(1)->text(),
                  "2 " + QDir::toNativeSeparators(gone) + QStringLiteral("（見つかりません）"));
         for (int i = 2; i < RecentFilesMenu::ItemCount; ++i) QVERIFY(!menu.Item(i)->isVisible());
