@@ -1,7 +1,12 @@
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,6 +34,7 @@ private slots:
     void withoutFileAsksForOne();
     void invalidBackupIsRefused();
     void restoreMendsASaveThatWentBad();
+    void closeBoxWaitsForTheDialog();
 };
 
 namespace {
@@ -271,6 +277,30 @@ void EditorRestore::restoreMendsASaveThatWentBad() {
     QVERIFY(ReadFileBytes(ListBackups(b.save).last()) == broken);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(h.spin("uctMoney(1)")->value(), 333.0);
+}
+
+// While the dialog is open the main window takes no input, its close box included.
+void EditorRestore::closeBoxWaitsForTheDialog() {
+    WindowFixture h;
+    const Backups b = MakeBackups(h);
+    h.startWithSave(b.save);
+    QPointer<frmRestore> dialog = OpenRestore(h);
+    QVERIFY(dialog);
+    QSignalSpy closing(h.window.get(), &frmMain::QueryUnload);
+    const auto closeBox = [&h] {
+        QCloseEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::instance()->notify(h.window.get(), &event);
+        return event.isAccepted();
+    };
+    QVERIFY(!closeBox());
+    QCOMPARE(closing.count(), 0);
+    QVERIFY(dialog->isVisible());
+
+    WindowFixture::click(dialog->cmdCancel);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(closeBox());
+    QCOMPARE(closing.count(), 1);
 }
 
 QTEST_MAIN(EditorRestore)
