@@ -131,114 +131,129 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // One line of the file and what the editor makes of it. Only a section header that is
-// "[name]" alone, and "key=value" below such a header, are understood; everything else (a
-// comment, an unterminated header, a line without "=", anything below a line not understood
-// until the next header) is kept as it is and never changed.
+// "[name]" alone, and "key=value" below such a header, are understood; everything else (an
+// unterminated header, a line without "=", anything below a line not understood until the next
+// header) is kept as it is and never changed. Comments and empty lines are kept too.
 struct Line {
     enum Kind { Kept, Section, Key } kind = Kept;
-    std::string text;    // without its line break
-    std::string ending;  // "\n", "\r\n" or "" for a last line without one
-    std::string name;    // the section's or the key's
+    std::string_view text;    // without its line break
+    std::string_view ending;  // "\n", "\r\n" or "" for a last line without one
+    std::string_view name;    // the section's or the key's
+    std::string rewritten;    // the new text, when written is set
+    bool written = false;
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
+struct SplitText {
     std::vector<Line> lines;
+    bool allUnderstood = true;  // no line kept only because the editor does not understand it
+};
+
+SplitText SplitLines(std::string_view text) {
+    SplitText split;
     bool sure = true;  // whether the lines read now belong to the last understood header
     bool inSection = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         Line line;
         std::string_view body = end == std::string_view::npos ? text : text.substr(0, end);
-        if (end != std::string_view::npos) line.ending = "\n";
+        std::size_t ending = end == std::string_view::npos ? 0 : 1;
         if (!body.empty() && body.back() == '\r') {
             body.remove_suffix(1);
-            line.ending = "\r" + line.ending;
+            ++ending;
         }
-        line.text = std::string(body);
+        line.text = body;
+        line.ending = text.substr(body.size(), ending);
         const std::string_view trimmed = Trimmed(body);
         if (!trimmed.empty() && trimmed.front() == '[') {
             const std::string_view inner = trimmed.substr(1);
             const std::size_t close = inner.find(']');
             if (close != std::string_view::npos && close + 1 == inner.size()) {
                 line.kind = Line::Section;
-                line.name = std::string(Trimmed(inner.substr(0, close)));
+                line.name = Trimmed(inner.substr(0, close));
                 sure = inSection = true;
             } else {
                 sure = false;
             }
         } else if (!trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
             const std::size_t equals = trimmed.find('=');
-            const std::string_view key =
-                equals == std::string_view::npos ? std::string_view() : Trimmed(trimmed.substr(0, equals));
+            const std::string_view key = equals == std::string_view::npos
+                                             ? std::string_view()
+                                             : Trimmed(trimmed.substr(0, equals));
             if (sure && inSection && !key.empty()) {
                 line.kind = Line::Key;
-                line.name = std::string(key);
+                line.name = key;
             } else {
                 sure = false;
             }
         }
-        lines.push_back(std::move(line));
+        if (line.kind == Line::Kept && !sure) split.allUnderstood = false;
+        split.lines.push_back(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return lines;
+    return split;
 }
 
 // The text with key=value stored in section: every understood line of that key in a section of
 // that name gets the value; without one the key goes after the last understood line of the
 // last such section; without such a section, one is added at the end. Lines the editor does
-// not understand are kept as they are.
+// not understand are kept as they are; the other values are written as the parser reads them.
+// allUnderstood receives whether the editor understood every line.
 std::string EditedText(std::string_view text, const std::string& section, const std::string& key,
-                       const std::string& value) {
-    std::vector<Line> lines = SplitLines(text);
-    const std::string newline =
-        !lines.empty() && lines.front().ending == "\r\n" ? "\r\n" : std::string(SI_NEWLINE_A);
-    const std::string stored = key + "=" + value;
+                       const std::string& value, bool& allUnderstood) {
+    SplitText split = SplitLines(text);
+    std::vector<Line>& lines = split.lines;
+    allUnderstood = split.allUnderstood;
+    const std::string_view newline =
+        !lines.empty() && lines.front().ending == "\r\n" ? "\r\n" : SI_NEWLINE_A;
     bool replaced = false;
     std::optional<std::size_t> lastOfSection;
-    std::string current;
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Line& line = lines[i];
         if (line.kind == Line::Section) {
-            current = line.name;
-            inSection = EqualNoCase(current, section);
+            inSection = EqualNoCase(line.name, section);
             if (inSection) lastOfSection = i;
         } else if (line.kind == Line::Key) {
             if (inSection) lastOfSection = i;
-            if (inSection && EqualNoCase(line.name, key)) {
-                line.text = line.name + "=" + value;
-                replaced = true;
-            } else {
-                // Another value, written as the parser reads it (no blanks around "=").
-                const std::size_t equals = line.text.find('=');
-                line.text = line.name + "=" +
-                            std::string(Trimmed(std::string_view(line.text).substr(equals + 1)));
+            const bool target = inSection && EqualNoCase(line.name, key);
+            const std::string_view stored =
+                target ? std::string_view(value)
+                       : Trimmed(line.text.substr(line.text.find('=') + 1));
+            // Written as the parser reads it: no blanks around "=".
+            if (line.text.size() != line.name.size() + 1 + stored.size() ||
+                !line.text.starts_with(line.name) || !line.text.ends_with(stored) ||
+                line.text[line.name.size()] != '=') {
+                line.rewritten = std::string(line.name) + "=" + std::string(stored);
+                line.written = true;
             }
+            replaced = replaced || target;
         }
     }
+    std::string tail;
+    const std::string stored = key + "=" + value + std::string(newline);
     if (!replaced) {
         if (lastOfSection) {
-            Line added;
-            added.kind = Line::Key;
-            added.text = stored;
-            added.ending = newline;
-            if (lines[*lastOfSection].ending.empty()) lines[*lastOfSection].ending = newline;
-            lines.insert(lines.begin() + std::ptrdiff_t(*lastOfSection + 1), added);
+            Line& last = lines[*lastOfSection];
+            if (last.ending.empty()) last.ending = newline;
+            last.rewritten = std::string(last.written ? std::string_view(last.rewritten) : last.text) +
+                             std::string(last.ending) + stored;
+            last.written = true;
+            last.ending = {};
         } else {
             if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = newline;
             // Sections are set apart by two empty lines.
-            if (!lines.empty()) {
-                lines.push_back({Line::Kept, "", newline, ""});
-                lines.push_back({Line::Kept, "", newline, ""});
-            }
-            lines.push_back({Line::Section, "[" + section + "]", newline, section});
-            lines.push_back({Line::Key, stored, newline, key});
+            if (!lines.empty()) tail = std::string(newline) + std::string(newline);
+            tail += "[" + section + "]" + std::string(newline) + stored;
         }
     }
     std::string result;
-    for (const Line& line : lines) result += line.text + line.ending;
-    return result;
+    result.reserve(text.size() + tail.size() + 64);
+    for (const Line& line : lines) {
+        result += line.written ? std::string_view(line.rewritten) : line.text;
+        result += line.ending;
+    }
+    return result + tail;
 }
 
 // Whether after holds value under section/key and every other value of before unchanged.
@@ -301,21 +316,33 @@ bool SetIniData(const QString& strFileName, const QString& strSection, const QSt
     if (end < 0) end = old.size();
     qsizetype start = old.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (start > end) start = end;
+    bool allUnderstood = true;
     const std::string edited =
         EditedText(std::string_view(old.constData() + start, std::size_t(end - start)), section,
-                   key, QuotedForStore(value));
+                   key, QuotedForStore(value), allUnderstood);
     QByteArray text(edited.data(), qsizetype(edited.size()));
     text += old.mid(end);
-
-    // The new text must read back with the value and every other value as before; a file the
-    // editor and the parser read differently is left alone.
-    std::unique_ptr<CSimpleIniA> after = Parse(text);
-    if (!after || !HoldsOnlyTheChange(*before, *after, section, key, value)) return false;
     if (text == old) return true;
+
+    // Where the editor understood every line it reads the file as the parser does, and the
+    // parsed file only needs the one value changed. Otherwise the new text must read back with
+    // the value and every other value as before; a file the editor and the parser read
+    // differently is left alone.
+    std::unique_ptr<CSimpleIniA> after;
+    const bool plain = allUnderstood && end == old.size();
+    if (!plain) {
+        after = Parse(text);
+        if (!after || !HoldsOnlyTheChange(*before, *after, section, key, value)) return false;
+    }
     if (!WriteWhole(strFileName, text)) {
         Cache = {};
         return false;
     }
-    Cache = {strFileName, text, std::move(after)};
+    if (plain) {
+        Cache.ini->SetValue(section.c_str(), key.c_str(), value.c_str());
+        Cache.bytes = text;
+    } else {
+        Cache = {strFileName, text, std::move(after)};
+    }
     return true;
 }

@@ -58,6 +58,7 @@ private slots:
     void endlessInputRefused();
     void doubleDashBeforeTheFile();
     void secondWriterRefusedWhileTheFirstWrites();
+    void gameSaveLandingBeforeTheRenameIsKept();
     void commitFailureKeepsFileAndBackups();
     void backupsListedNewestFirst();
     void restoreWritesTheBackupBack();
@@ -169,6 +170,22 @@ void TestCliInputAndBackups::secondWriterRefusedWhileTheFirstWrites() {
     QCOMPARE(read.data.Fame, DecodeSaveImage(SaveImageBuilder().image()).data.Fame);
     QVERIFY(read.data.Fame != 2);
     QCOMPARE(ListBackups(savePath()).size(), 1);
+}
+
+// The game saves while the write's new file is ready but not yet renamed: the last check
+// sees it, the game's save stays, the write says so (exit 1) and leaves no backup.
+void TestCliInputAndBackups::gameSaveLandingBeforeTheRenameIsKept() {
+    const QByteArray game = SaveImageBuilder().i32(153, 123456);
+    const AtomicFileFault landing([&](AtomicFile::Step step, const QString& path) {
+        if (step == AtomicFile::Step::Sync && path == savePath()) WriteFileBytes(savePath(), game);
+        return QString();
+    });
+    const CliRun run = RunWithBytes({"write", savePath()}, R"({"SaveData": {"Money": 9}})");
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("the file has changed since it was read"), qPrintable(run.err));
+    QCOMPARE(ReadFileBytes(savePath()), game);
+    QVERIFY(ListBackups(savePath()).isEmpty());
+    QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
 }
 
 void TestCliInputAndBackups::commitFailureKeepsFileAndBackups() {

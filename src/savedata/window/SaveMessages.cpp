@@ -66,7 +66,7 @@ QString WriteFailureMessage(const SaveResult& result) {
             break;
         case SaveStatus::OwnerNotKept:
             reason = QStringLiteral(
-                "セーブファイルの所有者を保てないため書き込めません（別のユーザーのファイルです）。");
+                "書き込むとセーブファイルの所有者またはグループが変わってしまうため書き込めません。");
             break;
         case SaveStatus::BackupFailed:
             reason = QStringLiteral("バックアップを作れないため書き込めません。");
