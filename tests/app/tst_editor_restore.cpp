@@ -30,6 +30,7 @@ private slots:
     void restoreCanBeUndone();
     void answeringNoChangesNothing();
     void cancelledDialogAsksNothing();
+    void doubleClickChooses();
     void withoutBackupsSaysSo();
     void withoutFileAsksForOne();
     void invalidBackupIsRefused();
@@ -221,6 +222,22 @@ void EditorRestore::cancelledDialogAsksNothing() {
     QCOMPARE(h.messages, QStringList());
     QVERIFY(ReadFileBytes(b.save) == b.now);
     QCOMPARE(ListBackups(b.save), b.paths);
+}
+
+void EditorRestore::doubleClickChooses() {
+    WindowFixture h;
+    const Backups b = MakeBackups(h);
+    h.startWithSave(b.save);
+    h.prompts.answerAlways(Prompts::Answer::Yes);
+    QPointer<frmRestore> dialog = OpenRestore(h);
+    QVERIFY(dialog);
+    QTreeWidget* list = dialog->lstBackups;
+    const QPoint at = list->visualItemRect(list->topLevelItem(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(h.questions, QStringList{Question(b.times[0], false)});
+    QVERIFY(ReadFileBytes(b.save) == b.bytes[0]);
 }
 
 void EditorRestore::withoutBackupsSaysSo() {
