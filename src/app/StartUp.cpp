@@ -4,6 +4,7 @@
 
 #include "app/WindowPosition.h"
 #include "rules/EditMode.h"
+#include "savedata/window/RecentFiles.h"
 #include "settings/SettingsKeys.h"
 #include "settings/StartFolder.h"
 #include "settings/StoredNumber.h"
@@ -43,6 +44,12 @@ void StartMainWindow(frmMain& w, const QString& savePathArgument) {
     const QString storedMode = w.GetIniData(iniPath, K::AppSetting, K::Mode, QStringLiteral("0"));
     const QString modeText = QString::number(StoredInt16(storedMode).value_or(0));
 
+    QStringList storedRecent;
+    for (int i = 0; i < RecentFilesKept; ++i) {
+        storedRecent << w.GetIniData(iniPath, K::RecentFiles, K::RecentFileKey(i), QString());
+    }
+    w.SetRecentFiles(RecentFilesFromStored(storedRecent));
+
     w.FillSelectionBoxes();
 
     w.ChooseEditMode(EditModeFromText(modeText));
@@ -66,4 +73,12 @@ void StoreSettingsAtClose(frmMain& w, const QString& modeText, const QString& sa
     w.SetIniData(iniPath, K::WindowPosition, K::Top, QString::number(PixelsToStoredTwips(w.y())));
     w.SetIniData(iniPath, K::AppSetting, K::Mode, modeText);
     w.SetIniData(iniPath, K::AppSetting, K::SaveFile, savePath);
+    // The files opened before, each key that holds one or held one (emptied, so that a file
+    // taken off the list does not come back); without any the file keeps only the four keys.
+    const QStringList recent = w.RecentFiles();
+    for (int i = 0; i < RecentFilesKept; ++i) {
+        const QString key = K::RecentFileKey(i);
+        if (i < recent.size() || !w.GetIniData(iniPath, K::RecentFiles, key, QString()).isEmpty())
+            w.SetIniData(iniPath, K::RecentFiles, key, recent.value(i));
+    }
 }

@@ -12,6 +12,7 @@ class frmMain;
 //  4. Save path = savePathArgument when it is not empty (a file named on the command line),
 //     otherwise the stored SaveFile; also the dialog's file name.
 //  5. Mode text = the stored mode as a 16-bit whole number ("0" when missing or no number).
+//     Then the files opened before, from RecentFiles/File0 to File7.
 //  6. Every selection box filled.
 //  7. Chicken chosen when the mode text is a number other than 0, otherwise Normal.
 //  8. The dialog's start folder from the save path (or the program's folder).
@@ -24,5 +25,7 @@ class frmMain;
 void StartMainWindow(frmMain& window, const QString& savePathArgument = QString());
 
 // Closing (QueryUnload): stores WindowPosition/Left, WindowPosition/Top, AppSetting/mode and
-// AppSetting/SaveFile, in this order. A failed write is ignored; closing goes on.
+// AppSetting/SaveFile, in this order, then RecentFiles/File0 to File7 as far as there are
+// files opened before (a key past the last file is emptied when it held one). A failed write
+// is ignored; closing goes on.
 void StoreSettingsAtClose(frmMain& window, const QString& modeText, const QString& savePath);

@@ -14,8 +14,12 @@
 #include "rules/window/CalendarHandlers.h"
 #include "rules/window/EditModeCommands.h"
 #include "rules/window/ShipRules.h"
+#include "savedata/window/AskBeforeLosingEdits.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/OpenSaveFile.h"
+#include "savedata/window/RecentFiles.h"
+#include "savedata/window/RestoreSaveFile.h"
+#include "savedata/window/SaveBackupEntries.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/UseChange.h"
@@ -29,6 +33,7 @@
 #include "ui/controls/MessageBoxPrompts.h"
 #include "ui/controls/MessageBoxWarmUp.h"
 #include "ui/controls/OptionGroupFocus.h"
+#include "ui/controls/RecentFilesMenu.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/ShownTabFocus.h"
 #include "ui/controls/TabControl.h"
@@ -36,6 +41,7 @@
 #include "ui/controls/uctUDText.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMainLayout.h"
+#include "ui/frmRestore.h"
 
 frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), iniFilePath_(iniFilePath) {
@@ -73,7 +79,10 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     ConnectEvents();
 }
 
-frmMain::~frmMain() { delete about_; }
+frmMain::~frmMain() {
+    delete about_;
+    delete restore_;
+}
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
 
@@ -106,7 +115,10 @@ void frmMain::ConnectEvents() {
     }
 
     const CommandButtons& commands = ui_.commands;
-    connect(commands.cmdRead, &QPushButton::clicked, this, [this] { LoadSaveFile(); });
+    connect(commands.cmdRead, &QPushButton::clicked, this, [this] {
+        SaveFlowContext flow = SaveFlow();
+        if (MayLoseUnwrittenEdits(flow, LosingEdits::DiscardOnly)) ::LoadSaveFile(flow);
+    });
     connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
         SaveFlowContext flow = SaveFlow();
         WriteSaveFile(flow);
@@ -118,6 +130,11 @@ void frmMain::ConnectEvents() {
         SaveFlowContext flow = SaveFlow();
         OpenSaveFile(flow);
     });
+    for (int i = 0; i < RecentFilesMenu::ItemCount; ++i) {
+        connect(menus.mnuRecent->Item(i), &QAction::triggered, this,
+                [this, i] { OnRecentFile(i); });
+    }
+    connect(menus.mnuRestore, &QAction::triggered, this, &frmMain::OnRestore);
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
     connect(menus.Normal, &QAction::triggered, this, [this] {
         EditModeTargets targets = EditModeScope();
@@ -150,6 +167,45 @@ void frmMain::OnSponsorToggled(int index) {
 }
 
 void frmMain::OnVersion() { about_ = frmAbout::Open(this); }
+
+// The backups of the save path, also of a file the last load found invalid: a backup is the way
+// back from a save that went wrong.
+void frmMain::OnRestore() {
+    if (state_.SavePath.isEmpty()) {
+        prompts_->ShowMessage(SaveMessages::ChooseFile);
+        return;
+    }
+    const QList<SaveBackupEntry> backups = ListSaveBackupEntries(state_.SavePath);
+    if (backups.isEmpty()) {
+        prompts_->ShowMessage(SaveMessages::NoBackups);
+        return;
+    }
+    restore_ = frmRestore::Open(state_.SavePath, backups, this);
+    connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
+        SaveFlowContext flow = SaveFlow();
+        RestoreSaveFile(flow, backup.path, backup.time);
+    });
+}
+
+// A file opened before opens as a chosen one; one that is gone leaves the list, saying so.
+void frmMain::OnRecentFile(int index) {
+    if (index < 0 || index >= state_.RecentFiles.size()) return;
+    const QString path = state_.RecentFiles[index];
+    SaveFlowContext flow = SaveFlow();
+    if (!SaveFileExists(path)) {
+        SetRecentFiles(WithoutRecentFile(state_.RecentFiles, path));
+        prompts_->ShowMessage(SaveMessages::RecentFileMissing(path));
+        return;
+    }
+    OpenChosenSaveFile(flow, path);
+}
+
+QStringList frmMain::RecentFiles() const { return state_.RecentFiles; }
+
+void frmMain::SetRecentFiles(const QStringList& files) {
+    state_.RecentFiles = files;
+    ui_.menus.mnuRecent->ShowFiles(files);
+}
 
 void frmMain::ParamSafe() { ::ParamSafe(ui_.player, ui_.Ships); }
 
@@ -238,11 +294,18 @@ bool frmMain::HandleFileDrag(QEvent* event) {
     return true;
 }
 
-// Closing is never refused: whoever keeps the settings (the start-up connects the settings
-// store) takes them from QueryUnload, and the window goes. Only while the version dialog is open
-// the window takes no input, and its close box (a close event from the window system) is input.
+// Closing is refused only to keep unwritten edits: whoever keeps the settings (the start-up
+// connects the settings store) takes them from QueryUnload, and the window goes. While the
+// version or the restore dialog is open the window takes no input, and its close box (a close
+// event from the window system) is input.
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && about_ && about_->isVisible()) {
+    const bool dialogOpen = (about_ && about_->isVisible()) || (restore_ && restore_->isVisible());
+    if (event->spontaneous() && dialogOpen) {
+        event->ignore();
+        return;
+    }
+    SaveFlowContext flow = SaveFlow();
+    if (!MayLoseUnwrittenEdits(flow, LosingEdits::WriteOffered)) {
         event->ignore();
         return;
     }

@@ -12,6 +12,7 @@
 
 class Prompts;
 class frmAbout;
+class frmRestore;
 struct EditModeTargets;
 struct SaveFlowContext;
 
@@ -51,12 +52,19 @@ public:
     void LoadSaveFile();  // as 再読込 does
     void EndStartUp();    // WindowReady true
 
+    // The files opened before, newest first (ファイル → 最近使ったファイル): start-up gives the
+    // stored ones, closing stores them; every successful load puts its file first.
+    QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& files);
+
 signals:
     // A local file was dropped onto the window (its path). Raised after the drop has finished,
     // so that the program it was dragged from is not kept waiting while the file loads and a
     // message box may be open; the window then opens it as 開く opens a chosen file.
     void SaveFileDropped(const QString& path);
-    // The window is closing (QueryUnload), with what closing stores. Closing is never refused.
+    // The window is closing (QueryUnload), with what closing stores. With unwritten edits the
+    // user is asked first, and closing is refused when they keep the window (キャンセル) or
+    // their write fails; otherwise it is never refused.
     void QueryUnload(const QString& modeText, const QString& savePath);
 
 protected:
@@ -73,6 +81,8 @@ private:
     void ConnectEvents();
     void OnSponsorToggled(int index);
     void OnVersion();
+    void OnRestore();
+    void OnRecentFile(int index);
     bool HandleFileDrag(QEvent* event);
     SaveFlowContext SaveFlow();
     EditModeTargets EditModeScope();
@@ -82,6 +92,7 @@ private:
     FileDialogSettings cmnDg;  // the open-file dialog's settings
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_ = nullptr;
-    QPointer<frmAbout> about_;  // the open version dialog, if any
+    QPointer<frmAbout> about_;      // the open version dialog, if any
+    QPointer<frmRestore> restore_;  // the open restore dialog, if any
     QString iniFilePath_;
 };

@@ -14,6 +14,7 @@
 
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/MainWindowControls.h"
+#include "ui/controls/RecentFilesMenu.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/TabControl.h"
 #include "ui/controls/Twips.h"
@@ -552,6 +553,10 @@ void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {
     m.file = menu(bar, "file", "ファイル");
     bar->addMenu(m.file);
     m.open = item(m.file, "open", "開く");
+    m.mnuRecent = new RecentFilesMenu(QStringLiteral("最近使ったファイル"), m.file);
+    m.file->addMenu(m.mnuRecent);
+    m.mnuRestore = item(m.file, "mnuRestore", "バックアップから復元…");
+    m.file->addSeparator();
     m.close = item(m.file, "close", "終了");
 
     m.edit = menu(bar, "edit", "編集");

@@ -8,5 +8,6 @@ struct MainWindowControls;
 // places in twips, initial limits) on window and stores each in its member of controls.
 void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls);
 
-// Creates the menu bar: ファイル (開く, 終了), 編集 > 設定 (Normal, Chicken), ヘルプ (バージョン).
+// Creates the menu bar: ファイル (開く, 最近使ったファイル >, バックアップから復元…, 終了),
+// 編集 > 設定 (Normal, Chicken), ヘルプ (バージョン).
 void BuildMainWindowMenus(QMainWindow& window, MainMenus& menus);

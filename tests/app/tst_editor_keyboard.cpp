@@ -344,9 +344,12 @@ void EditorKeyboard::f5ReadsTheFileAgain() {
     uctUDText* box = h.spin("uctParam(2)");
     box->Text1()->setFocus();
     h.type(box, u"12"_s);
+    // The edit would be lost: 再読込 asks first, and 破棄 lets it read the file again.
+    h.prompts.answerAlways(Prompts::Answer::Discard);
     QSignalSpy clicked(h.button("cmdRead"), &QPushButton::clicked);
     Press(h, Qt::Key_F5);
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(h.questions.size(), 1);
     QCOMPARE(box->value(), 63.0);
     QCOMPARE(h.messages, QStringList());
     // Reading the same file again leaves the focus where the player was.

@@ -246,9 +246,11 @@ void EditorLoad::reloadOfSameFileRunsCannonRuleAgain() {
     // The user lowers the count; 再読込 selects the same cannon type again, and its rule runs.
     WindowFixture::type(h.spin("uctHCnt(0)"), "2");
     QCOMPARE(h.spin("uctHCnt(0)")->value(), 2.0);
+    h.prompts.answerAlways(Prompts::Answer::Discard);  // the lowered count is not written
     QTest::mouseClick(h.button("cmdRead"), Qt::LeftButton);
     QCOMPARE(h.spin("uctHCnt(0)")->value(), 8.0);
     QCOMPARE(h.messages, QStringList());
+    QCOMPARE(h.questions, QStringList{SaveMessages::UnwrittenEditsReloadQuestion});
 }
 
 void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {

@@ -1,15 +1,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
-
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include "base/AtomicFile.h"
 #include "base/FileSystem.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
+#include "savedata/window/UnwrittenEdits.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
 #include "support/PosixFiles.h"
@@ -418,10 +418,11 @@ enum class GameSave { Values, ShipAdded, FlagshipMoved };
 enum class WhileAsked { Nothing, MadeInvalid, SavedAgain };
 Q_DECLARE_METATYPE(GameSave)
 Q_DECLARE_METATYPE(WhileAsked)
+Q_DECLARE_METATYPE(Prompts::Answer)
 
 void EditorWrite::changedByGame_data() {
     QTest::addColumn<GameSave>("game");
-    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<Prompts::Answer>("answer");
     QTest::addColumn<WhileAsked>("whileAsked");
     QTest::addColumn<QString>("message");  // empty: "書込完了!!" and the window's values written
     const QString unchanged = QStringLiteral("ファイルは変更していません。");
@@ -430,25 +431,31 @@ void EditorWrite::changedByGame_data() {
                               "きできません（ゲームの船が失われるおそれがあります）。再読込して"
                               "から書き込んで下さい。") +
                           unchanged;
-    QTest::newRow("No reloads") << GameSave::Values << false << WhileAsked::Nothing << QString();
-    QTest::newRow("Yes overwrites") << GameSave::Values << true << WhileAsked::Nothing << QString();
+    using A = Prompts::Answer;
+    QTest::newRow("No reloads") << GameSave::Values << A::No << WhileAsked::Nothing << QString();
+    QTest::newRow("Yes overwrites")
+        << GameSave::Values << A::Yes << WhileAsked::Nothing << QString();
+    QTest::newRow("Cancel keeps the edits, writes and reads nothing")
+        << GameSave::Values << A::Cancel << WhileAsked::Nothing << QString();
+    QTest::newRow("Cancel with a ship added")
+        << GameSave::ShipAdded << A::Cancel << WhileAsked::Nothing << QString();
     QTest::newRow("Yes refused: the game added a ship")
-        << GameSave::ShipAdded << true << WhileAsked::Nothing << fleet;
+        << GameSave::ShipAdded << A::Yes << WhileAsked::Nothing << fleet;
     QTest::newRow("Yes refused: another flagship")
-        << GameSave::FlagshipMoved << true << WhileAsked::Nothing << fleet;
+        << GameSave::FlagshipMoved << A::Yes << WhileAsked::Nothing << fleet;
     QTest::newRow("No with a ship added reloads")
-        << GameSave::ShipAdded << false << WhileAsked::Nothing << QString();
+        << GameSave::ShipAdded << A::No << WhileAsked::Nothing << QString();
     QTest::newRow("Yes refused: no longer a save meanwhile")
-        << GameSave::Values << true << WhileAsked::MadeInvalid
+        << GameSave::Values << A::Yes << WhileAsked::MadeInvalid
         << QStringLiteral("ファイルが書き込めるセーブデータではなくなっています。") + unchanged;
     // The answer is about the file as it is then: its newest bytes are the ones kept.
     QTest::newRow("Yes after the game saved again meanwhile")
-        << GameSave::Values << true << WhileAsked::SavedAgain << QString();
+        << GameSave::Values << A::Yes << WhileAsked::SavedAgain << QString();
 }
 
 void EditorWrite::changedByGame() {
     QFETCH(GameSave, game);
-    QFETCH(bool, overwrite);
+    QFETCH(Prompts::Answer, answer);
     QFETCH(WhileAsked, whileAsked);
     QFETCH(QString, message);
     WindowFixture h;
@@ -466,11 +473,11 @@ void EditorWrite::changedByGame() {
     if (game == GameSave::FlagshipMoved) byGame[18649] = 5;  // the galleon's record
     QVERIFY(WriteFileBytes(save, byGame));
     QByteArray onDisk = byGame;
-    h.onQuestion = [&] {
+    h.prompts.answer = [&](const Prompts::Question&) {
         if (whileAsked == WhileAsked::MadeInvalid) onDisk[21] = onDisk[22] = 0;
         if (whileAsked == WhileAsked::SavedAgain) onDisk[30000] = char(onDisk[30000] ^ 0x33);
         if (whileAsked != WhileAsked::Nothing) WriteFileBytes(save, onDisk);
-        return overwrite;
+        return answer;
     };
 
     Write(h);
@@ -480,9 +487,25 @@ void EditorWrite::changedByGame() {
              QStringLiteral("セーブファイルが読み込んだ後に変更されています（ゲームが保存した可能"
                             "性があります）。\n画面の値で上書きしますか？\n「いいえ」を選ぶと、"
                             "書き込まずにファイルを読み込み直します（画面で変えた値は失われます）"
-                            "。"));
+                            "。\n「キャンセル」を選ぶと、書き込みも読み込みもせずに戻ります（画"
+                            "面の値はそのまま残ります）。"));
+    // はい, いいえ and キャンセル, the last the default and Escape's answer.
+    const Prompts::Question& asked = h.asked.first();
+    QCOMPARE(asked.buttons, Prompts::Question::Buttons::YesNoCancel);
+    QCOMPARE(asked.defaultAnswer, Prompts::Answer::Cancel);
+    QCOMPARE(asked.escapeAnswer, Prompts::Answer::Cancel);
     const QByteArray after = ReadFileBytes(save);
-    if (!overwrite) {
+    if (answer == Prompts::Answer::Cancel) {
+        // Nothing written, nothing read: the window keeps the user's edit and its other values.
+        QCOMPARE(h.messages, QStringList());
+        QVERIFY(after == byGame);
+        QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
+        QCOMPARE(h.spin("uctMoney(0)")->value(), 765432.0);
+        QVERIFY(ListBackups(save).isEmpty());
+        QVERIFY(HasUnwrittenEdits(frmMainProbe::Flow(*h.window)));
+        return;
+    }
+    if (answer == Prompts::Answer::No) {
         // Nothing written, the file read again: the window shows the game's values.
         QCOMPARE(h.messages, QStringList());
         QVERIFY(after == byGame);

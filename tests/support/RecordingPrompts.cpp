@@ -4,7 +4,8 @@ void RecordingPrompts::ShowMessage(const QString& text) { messages.append(text);
 
 Prompts::Answer RecordingPrompts::Ask(const Question& question) {
     questions.append(question.text);
-    return onQuestion && onQuestion() ? Answer::Yes : question.escapeAnswer;
+    asked.append(question);
+    return answer ? answer(question) : question.escapeAnswer;
 }
 
 QString RecordingPrompts::ChooseOpenFile(const FileDialogSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -8,8 +9,8 @@
 
 // Prompts that a test answers: every message is recorded instead of shown, the open-file dialog
 // gives the names queued in dialogAnswers (cancelled, an empty name, when none is left), and
-// every question is recorded and answered by onQuestion (Yes when it returns true; otherwise,
-// and when it is not set, the question's Escape answer).
+// every question is recorded (its text in questions, the whole question in asked) and answered
+// by answer, or with the question's Escape answer while answer is not set.
 class RecordingPrompts : public Prompts {
 public:
     QStringList messages;
@@ -17,7 +18,13 @@ public:
     int dialogsShown = 0;
     FileDialogSettings lastDialog;  // as the dialog was given when last shown
     QStringList questions;
-    std::function<bool()> onQuestion;
+    QList<Question> asked;
+    std::function<Answer(const Question&)> answer;
+
+    // Every question from now on answered with the one answer.
+    void answerAlways(Answer given) {
+        answer = [given](const Question&) { return given; };
+    }
 
     void ShowMessage(const QString& text) override;
     Answer Ask(const Question& question) override;

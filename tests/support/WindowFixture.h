@@ -29,7 +29,7 @@ inline QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg
 
 // The real window as a player meets it, in a temporary folder of its own: the settings file
 // lives there and the window's prompts are a RecordingPrompts (messages recorded, the dialog's
-// answers queued, questions answered by onQuestion). Controls are found by their object names
+// answers queued, questions answered by prompts.answer). Controls are found by their object names
 // and driven as a user drives them. Two named states:
 //   beforeLoad(ready)  start-up up to its load: the window built (its events connected) and
 //                      every box filled, Normal checked, no file; WindowReady as asked.
@@ -53,7 +53,7 @@ public:
     int& dialogsShown = prompts.dialogsShown;
     FileDialogSettings& lastDialog = prompts.lastDialog;
     QStringList& questions = prompts.questions;
-    std::function<bool()>& onQuestion = prompts.onQuestion;
+    QList<Prompts::Question>& asked = prompts.asked;
 
     frmMain& beforeLoad(bool ready = true);
     frmMain& start(const QString& savePathArgument = QString());

@@ -478,7 +478,9 @@ private slots:
             return shown;
         };
         // The captions stay as they are; the keys show beside them.
-        QCOMPARE(items("file"), QStringList({"open=開く Ctrl+O", "close=終了 Ctrl+Q"}));
+        QCOMPARE(items("file"),
+                 QStringList({"open=開く Ctrl+O", "mnuRecent=最近使ったファイル",
+                              "mnuRestore=バックアップから復元…", "=", "close=終了 Ctrl+Q"}));
         QCOMPARE(items("edit"), QStringList({"config=設定"}));
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
         QCOMPARE(items("help"), QStringList({"version=バージョン"}));

@@ -3,13 +3,16 @@
 #include <QFileInfo>
 
 #include "savedata/SaveFile.h"
+#include "savedata/window/RecentFiles.h"
 #include "savedata/window/SaveBinding.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/SaveMessages.h"
+#include "savedata/window/UnwrittenEdits.h"
 #include "savedata/window/UseChange.h"
 #include "ui/controls/FileDialogSettings.h"
 #include "ui/controls/MainWindowControls.h"
 #include "ui/controls/Prompts.h"
+#include "ui/controls/RecentFilesMenu.h"
 #include "ui/controls/TabControl.h"
 
 namespace {
@@ -19,7 +22,11 @@ void ShowWithFile(SaveFlowContext& w, bool withFile) {
     ApplyUseChange(w.controls.commands, w.controls.player, withFile);
 }
 
-void ShowWithoutFile(SaveFlowContext& w) { ShowWithFile(w, false); }
+// Without a file there is nothing to write, so nothing is unwritten either.
+void ShowWithoutFile(SaveFlowContext& w) {
+    w.state.ShownAfterLoad.reset();
+    ShowWithFile(w, false);
+}
 
 }  // namespace
 
@@ -68,4 +75,7 @@ void LoadSaveFile(SaveFlowContext& w) {
     w.state.LoadedSaveImage = read.image;
     ShowSaveValues(w.controls, read.data, read.options);
     w.state.LoadingFlag = 0;
+    w.state.ShownAfterLoad = GatherWindowValues(w);
+    w.state.RecentFiles = WithRecentFile(w.state.RecentFiles, w.state.SavePath);
+    w.controls.menus.mnuRecent->ShowFiles(w.state.RecentFiles);
 }

@@ -13,7 +13,8 @@ struct SaveFlowContext;
 //  5. stbForm enabled, UseChange(true).
 //  6. Every value shown, in the order of ValueBindings (each raising its control's event, so the
 //     hull, maximum-follow, cannon-type and calendar rules run as the values arrive).
-//  7. LoadingFlag = 0.
+//  7. LoadingFlag = 0. The values shown are kept as the window's unwritten-edit baseline, and
+//     the file goes first on the list of files opened before.
 // The failure paths leave LoadingFlag at 1. A file that cannot be read at all is reported with
 // its own message and leaves the window without a file too.
 void LoadSaveFile(SaveFlowContext& window);

@@ -1,5 +1,6 @@
 #include "savedata/window/OpenSaveFile.h"
 
+#include "savedata/window/AskBeforeLosingEdits.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "ui/controls/FileDialogSettings.h"
@@ -16,6 +17,7 @@ void OpenSaveFile(SaveFlowContext& w) {
 }
 
 void OpenChosenSaveFile(SaveFlowContext& w, const QString& name) {
+    if (!MayLoseUnwrittenEdits(w, LosingEdits::WriteOffered)) return;
     w.cmnDg.fileName = name;
     w.state.SavePath = name;
     LoadSaveFile(w);

@@ -1,5 +1,6 @@
 #include "savedata/window/SaveMessages.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -82,4 +83,46 @@ QString FleetChangedMessage() {
                "読み込んだ後にセーブファイルの船団の編成が変わっているため、上書きできません"
                "（ゲームの船が失われるおそれがあります）。再読込してから書き込んで下さい。") +
            Unchanged;
+}
+
+QString BackupTimeText(const QDateTime& time) {
+    return time.isValid() ? time.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))
+                          : QStringLiteral("日時不明");
+}
+
+QString RestoreQuestion(const QDateTime& time, bool unwrittenEdits) {
+    QString text = QStringLiteral(
+                       "%1 のバックアップでセーブファイルを置き換えますか？\n"
+                       "今のセーブファイルは、置き換える前にバックアップします。")
+                       .arg(BackupTimeText(time));
+    if (unwrittenEdits) {
+        text += QStringLiteral("\n画面で変えた値（まだ書き込んでいないもの）は失われます。");
+    }
+    return text;
+}
+
+QString RestoreFailureMessage(const SaveResult& result, const QString& backupPath) {
+    if (result.ok()) return {};
+    // The write sequence names the backup as the detail of a fault of the backup's own.
+    if (!backupPath.isEmpty() && result.detail.startsWith(backupPath)) {
+        switch (result.status) {
+            case SaveStatus::YearZero:
+            case SaveStatus::TooShort:
+            case SaveStatus::BadRecordIndex:
+            case SaveStatus::TooLarge:
+                return QStringLiteral(
+                           "このバックアップは書き込めるセーブデータではないため、"
+                           "復元できません。") +
+                       Unchanged;
+            default:
+                return QStringLiteral("バックアップを読み込めないため、復元できません。") +
+                       Unchanged;
+        }
+    }
+    return WriteFailureMessage(result);
+}
+
+QString SaveMessages::RecentFileMissing(const QString& path) {
+    return QStringLiteral("「%1」が見つからないため、最近使ったファイルから削除しました。")
+        .arg(QDir::toNativeSeparators(path));
 }

@@ -2,9 +2,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "rules/window/EditingState.h"
 #include "savedata/SaveData.h"
+
+// What a write would store: the window's values gathered onto the last load's records.
+struct GatheredValues {
+    SaveData data;
+    SaveOptions options;
+    bool operator==(const GatheredValues&) const = default;
+};
 
 // The file the window shows: its path and what the last successful load read from it.
 struct LoadedSave {
@@ -12,8 +21,14 @@ struct LoadedSave {
     SaveData LoadedSaveData;  // the write goes out against it
     SaveOptions LoadedSaveOptions;
     QByteArray LoadedSaveImage;  // the bytes that load read, to tell a change by the game
+    // The window's values as gathered right after the last successful load (every write ends
+    // with one), to tell unwritten edits; none while the window shows no file.
+    std::optional<GatheredValues> ShownAfterLoad;
 };
 
 // All run-time state of the main window, private to it and handed to its load and write flows:
-// the editing flags (which the rules take on their own) and the file shown.
-struct WindowState : EditingState, LoadedSave {};
+// the editing flags (which the rules take on their own), the file shown, and the files opened
+// before (newest first), which the settings keep between runs.
+struct WindowState : EditingState, LoadedSave {
+    QStringList RecentFiles;
+};

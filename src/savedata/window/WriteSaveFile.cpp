@@ -9,10 +9,24 @@
 #include "ui/controls/MainWindowControls.h"
 #include "ui/controls/Prompts.h"
 
-void WriteSaveFile(SaveFlowContext& w) {
+namespace {
+
+// Whether the window's values should go over a file the game saved into after the load.
+Prompts::Answer AskAboutChangedFile(Prompts& prompts) {
+    Prompts::Question question;
+    question.text = SaveMessages::ChangedOnDiskQuestion;
+    question.buttons = Prompts::Question::Buttons::YesNoCancel;
+    question.defaultAnswer = Prompts::Answer::Cancel;
+    question.escapeAnswer = Prompts::Answer::Cancel;
+    return prompts.Ask(question);
+}
+
+}  // namespace
+
+bool WriteSaveFile(SaveFlowContext& w) {
     if (w.state.SavePath.isEmpty()) {
         w.prompts.ShowMessage(SaveMessages::ChooseFile);
-        return;
+        return false;
     }
     ParamSafe(w.controls.player, w.controls.Ships);
 
@@ -25,16 +39,22 @@ void WriteSaveFile(SaveFlowContext& w) {
     // window's values win or the file is read again.
     SaveResult result = document.write(gather);
     if (result.status == SaveStatus::ChangedOnDisk) {
-        if (!w.prompts.AskYesNo(SaveMessages::ChangedOnDiskQuestion)) {
-            LoadSaveFile(w);
-            return;
+        switch (AskAboutChangedFile(w.prompts)) {
+            case Prompts::Answer::Yes:
+                result = document.overwriteChanged(gather);
+                break;
+            case Prompts::Answer::No:
+                LoadSaveFile(w);
+                return false;
+            default:
+                return false;
         }
-        result = document.overwriteChanged(gather);
     }
     if (const QString failure = WriteFailureMessage(result); !failure.isEmpty()) {
         w.prompts.ShowMessage(failure);
-        return;
+        return false;
     }
     LoadSaveFile(w);
     w.prompts.ShowMessage(SaveMessages::WriteDone);
+    return true;
 }

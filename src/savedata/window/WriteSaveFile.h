@@ -11,6 +11,8 @@ struct SaveFlowContext;
 //     refused, naming its field: its text would go back as other bytes.
 //  4. The save document writes them, unless the file no longer holds the bytes the load read (the game saved
 //     into it meanwhile). Then the user is asked whether to overwrite it:
+//     - キャンセル (the default and Escape's answer): nothing written, nothing read, the
+//       window's values stay.
 //     - No: the file is loaded again (LoadSaveFile) and nothing is written.
 //     - Yes: the window's values are gathered onto the file as it is now and written, unless
 //       its fleet changed (the ships would go to records that now hold others) or it is no
@@ -20,4 +22,5 @@ struct SaveFlowContext;
 //  6. "書込完了!!".
 // A write that is refused or fails leaves the file as it was: its own message is shown instead
 // of "書込完了!!", and the window keeps the user's values (there is nothing new to read back).
-void WriteSaveFile(SaveFlowContext& window);
+// Returns whether the file was written.
+bool WriteSaveFile(SaveFlowContext& window);

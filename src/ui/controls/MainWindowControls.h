@@ -12,6 +12,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class RecentFilesMenu;
 class SelectionBox;
 class TabControl;
 class uctUDText;
@@ -24,6 +25,8 @@ class uctUDText;
 struct MainMenus {
     QMenu* file = nullptr;      // "ファイル"
     QAction* open = nullptr;    // "開く"
+    RecentFilesMenu* mnuRecent = nullptr;  // "最近使ったファイル", items "mnuRecent(0)" to (7)
+    QAction* mnuRestore = nullptr;         // "バックアップから復元…"
     QAction* close = nullptr;   // "終了"
     QMenu* edit = nullptr;      // "編集"
     QMenu* config = nullptr;    // "設定"

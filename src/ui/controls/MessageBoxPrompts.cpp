@@ -67,6 +67,9 @@ Prompts::Answer MessageBoxPrompts::Ask(const Question& question) {
         case Buttons::SaveDiscardCancel:
             buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
             break;
+        case Buttons::DiscardCancel:
+            buttons = QMessageBox::Discard | QMessageBox::Cancel;
+            break;
     }
     QMessageBox box(QMessageBox::Question, Title(), question.text, buttons, owner_);
     SetButtonText(box, QMessageBox::Yes, QStringLiteral("はい"));

@@ -16,13 +16,14 @@ public:
             YesNo,              // "はい", "いいえ"
             YesNoCancel,        // "はい", "いいえ", "キャンセル"
             SaveDiscardCancel,  // the standard Save, Discard and Cancel buttons, texts below
+            DiscardCancel,      // the standard Discard and Cancel buttons, texts below
         };
         QString text;
         Buttons buttons = Buttons::YesNo;
         Answer defaultAnswer = Answer::No;
         Answer escapeAnswer = Answer::No;
         QString saveText;     // SaveDiscardCancel: caption of the Save button
-        QString discardText;  // SaveDiscardCancel: caption of the Discard button
+        QString discardText;  // SaveDiscardCancel, DiscardCancel: caption of the Discard button
     };
 
     virtual ~Prompts() = default;

@@ -112,6 +112,26 @@ private slots:
         QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
     }
 
+    void discardCancel() {
+        Prompts::Question question;
+        question.text = QStringLiteral("読み込み直しますか？");
+        question.buttons = Prompts::Question::Buttons::DiscardCancel;
+        question.discardText = QStringLiteral("破棄");
+        question.defaultAnswer = Prompts::Answer::Cancel;
+        question.escapeAnswer = Prompts::Answer::Cancel;
+
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Discard); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Discard);
+        QCOMPARE(seen.buttons, QStringList({QStringLiteral("キャンセル"), QStringLiteral("破棄")}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("キャンセル"));
+
+        WhenBoxOpens(seen, [](QMessageBox& box) { Escape(box); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
+        WhenBoxOpens(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
+    }
+
     void yesNoCancel() {
         Prompts::Question question;
         question.text = QStringLiteral("?");

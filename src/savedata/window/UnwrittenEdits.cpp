@@ -1,0 +1,15 @@
+#include "savedata/window/UnwrittenEdits.h"
+
+#include "savedata/window/SaveBinding.h"
+#include "savedata/window/SaveFlowContext.h"
+
+GatheredValues GatherWindowValues(const SaveFlowContext& w) {
+    GatheredValues values{w.state.LoadedSaveData, w.state.LoadedSaveOptions};
+    GatherSaveData(w.controls, values.data, values.options);
+    return values;
+}
+
+bool HasUnwrittenEdits(const SaveFlowContext& w) {
+    const std::optional<GatheredValues>& shown = w.state.ShownAfterLoad;
+    return shown && GatherWindowValues(w) != *shown;
+}
