@@ -60,8 +60,11 @@ uctUDText::uctUDText(QWidget* parent)
     m_text1->setText(QStringLiteral("0"));
     m_text1->setFont(font());
     m_lastAcceptedText = m_text1->text();
-    setForeColor(Qt::black);
-    setBackColor(Qt::white);
+    // ForeColor black and BackColor white, in one change of the text box's palette.
+    QPalette palette = m_text1->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    m_text1->setPalette(palette);
     m_timer3->setInterval(kFastRepeatDelayMs);
     // Coarse timers may fire 5 % early or late: the repeat keeps its 200 and 20 ms.
     for (QTimer* timer : {m_timer1, m_timer2, m_timer3}) timer->setTimerType(Qt::PreciseTimer);
