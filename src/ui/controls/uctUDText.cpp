@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "ui/controls/NumberText.h"
+#include "ui/controls/PaletteColours.h"
 #include "ui/controls/UpDownButtons.h"
 
 namespace {
@@ -133,17 +134,9 @@ bool uctUDText::ForceNumeric() const { return m_forceNumeric; }
 void uctUDText::setForceNumeric(bool on) { m_forceNumeric = on; }
 
 QColor uctUDText::ForeColor() const { return m_text1->palette().color(QPalette::Text); }
-void uctUDText::setForeColor(const QColor& c) {
-    QPalette palette = m_text1->palette();
-    palette.setColor(QPalette::Text, c);
-    m_text1->setPalette(palette);
-}
+void uctUDText::setForeColor(const QColor& c) { SetPaletteColours(*m_text1, {QPalette::Text}, c); }
 QColor uctUDText::BackColor() const { return m_text1->palette().color(QPalette::Base); }
-void uctUDText::setBackColor(const QColor& c) {
-    QPalette palette = m_text1->palette();
-    palette.setColor(QPalette::Base, c);
-    m_text1->setPalette(palette);
-}
+void uctUDText::setBackColor(const QColor& c) { SetPaletteColours(*m_text1, {QPalette::Base}, c); }
 
 void uctUDText::StepUp() { StepBy(1); }
 
