@@ -58,8 +58,9 @@ uctUDText::uctUDText(QWidget* parent)
     m_timer3->setObjectName(QStringLiteral("Timer3"));
 
     m_text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_text1->setText(QStringLiteral("0"));
+    // The font first, so that the text is laid out once, in it.
     m_text1->setFont(font());
+    m_text1->setText(QStringLiteral("0"));
     m_lastAcceptedText = m_text1->text();
     // ForeColor black and BackColor white, in one change of the text box's palette.
     QPalette palette = m_text1->palette();
