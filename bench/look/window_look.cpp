@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "support/RichSave.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/StartUp.h"
 #include "ui/frmMain.h"
 
@@ -154,7 +155,10 @@ int Compare(const QString& before, const QString& after) {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the editor's main() starts: the fonts read ahead while the application starts.
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.Wait();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QStringLiteral("--compare")) {
         return Compare(arguments[2], arguments[3]);

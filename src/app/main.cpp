@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
 #include "ui/frmMain.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
         case EditorCommandLine::Outcome::Run:
             break;
     }
+    // Alongside QApplication's start; done before the window measures its first text.
+    FontConfigWarmUp fontConfig;
     toolkitHandler = qInstallMessageHandler(EndWhenTheWindowSystemFails);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
@@ -48,6 +51,7 @@ int main(int argc, char* argv[]) {
     // After the command line, whose help and errors are in English throughout.
     InstallQtTranslations(app, QtTranslationsFolder());
 
+    fontConfig.Wait();
     frmMain window;
     StartMainWindow(window, commandLine.savePath);
     window.show();

@@ -52,8 +52,9 @@ struct FrameRow {
     std::vector<ControlRow> controls;
 };
 
+// "name(index)", put together directly: some 400 names, where two QString::arg passes cost more.
 QString Indexed(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
+    return name + u'(' + QString::number(index) + u')';
 }
 
 ControlRow Label(CaptionLabel*& slot, const QString& name, const QString& caption, int left,
@@ -436,7 +437,7 @@ FrameRow ShipFrameRow(ShipFrame& s, int i) {
     return frame;
 }
 
-void CreateControl(QWidget* parent, const ControlRow& row) {
+void CreateControl(QWidget* parent, const ControlRow& row, const QFont& spinBoxFont) {
     const QRect place = TwipsRect(row.left, row.top, row.width, row.height);
     std::visit(
         [&](auto** slot) {
@@ -456,7 +457,7 @@ void CreateControl(QWidget* parent, const ControlRow& row) {
             } else {
                 control->setGeometry(place);
                 if constexpr (std::is_same_v<Control, uctUDText>) {
-                    control->setFont(SpinBoxFont());
+                    control->setFont(spinBoxFont);
                     control->setMax(row.limit);
                     control->setMin(0);
                     control->setIncrement(1);
@@ -475,13 +476,13 @@ void CreateControl(QWidget* parent, const ControlRow& row) {
         row.slot);
 }
 
-void CreateFrame(TabControl& tabs, const FrameRow& row) {
+void CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinBoxFont) {
     auto* frame = new QGroupBox(row.caption, tabs.widget(row.tab));
     frame->setObjectName(row.name);
     frame->resize(TwipsSize(row.width, row.height));
     tabs.PlaceOnPage(row.tab, frame, TwipsPoint(row.left, row.top));
     for (const ControlRow& control : row.controls) {
-        CreateControl(frame, control);
+        CreateControl(frame, control, spinBoxFont);
     }
     *row.slot = frame;
 }
@@ -520,8 +521,9 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     for (int i = 0; i < 8; ++i) {
         frames.push_back(ShipFrameRow(controls.Ships[i], i));
     }
+    const QFont spinBoxFont = SpinBoxFont();
     for (const FrameRow& frame : frames) {
-        CreateFrame(*w.stbForm, frame);
+        CreateFrame(*w.stbForm, frame, spinBoxFont);
     }
     w.stbForm->setCurrentIndex(0);
 

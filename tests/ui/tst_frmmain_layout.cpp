@@ -339,6 +339,9 @@ private slots:
         }
         if (expected.width > 0) {
             QCOMPARE(control->size(), QSize(Px(expected.width), Px(expected.height)));
+        } else if (qobject_cast<QLabel*>(control)) {
+            // A label sized to its caption has the size Qt gives that caption in it.
+            QCOMPARE(control->size(), control->sizeHint());
         }
 
         // Nothing is cut off: a caption fits its control.

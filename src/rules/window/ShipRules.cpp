@@ -11,6 +11,7 @@
 #include "rules/HullTable.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/CodeCombo.h"
+#include "ui/controls/PaletteColours.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/ShipFrame.h"
 #include "ui/controls/SystemColours.h"
@@ -26,12 +27,6 @@ std::array<uctUDText*, 9> SpinBoxes(const ShipFrame& ship) {
             ship.uctDF,        ship.uctDFMax, ship.uctHCnt,     ship.uctHCntMax};
 }
 
-void SetTextBackground(QLineEdit& text, const QColor& colour) {
-    QPalette palette = text.palette();
-    palette.setColor(QPalette::Base, colour);
-    text.setPalette(palette);
-}
-
 // Opening and closing differ only in these three: whether the name box, the nine spin boxes and
 // the three equipment boxes take input, and their colour. cmbShipkb always stays enabled so a
 // hull can be chosen again.
@@ -44,7 +39,7 @@ void SetFrameOpen(ShipFrame& ship, bool open) {
     ship.cmbSensyu->setEnabled(open);
     ship.cmbMst->setEnabled(open);
     for (uctUDText* spin : spins) spin->setLocked(!open);
-    SetTextBackground(*ship.txtShipName, colour);
+    SetPaletteColours(*ship.txtShipName, {QPalette::Base}, colour);
     for (uctUDText* spin : spins) spin->setBackColor(colour);
 }
 

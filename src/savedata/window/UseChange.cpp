@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/controls/MainWindowControls.h"
+#include "ui/controls/PaletteColours.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/SystemColours.h"
 #include "ui/controls/uctUDText.h"
@@ -14,10 +15,7 @@ namespace {
 // A text box or a selection box draws its field with Base, a closed selection box that is not
 // editable with Button: both are given the colour.
 void SetBackground(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Button, color);
-    control->setPalette(palette);
+    SetPaletteColours(*control, {QPalette::Base, QPalette::Button}, color);
 }
 
 void SetBackground(uctUDText* control, const QColor& color) { control->setBackColor(color); }

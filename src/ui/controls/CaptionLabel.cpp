@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QStyle>
+#include <QTextDocument>
 
 namespace {
 
@@ -56,9 +58,22 @@ QSize CaptionLabel::CaptionSize() const {
     if (const auto found = measured.constFind(key); found != measured.constEnd()) {
         return *found;
     }
-    const QSize size = sizeHint();
+    const QSize size = PlainCaptionSize();
     measured.insert(key, size);
     return size;
+}
+
+QSize CaptionLabel::PlainCaptionSize() const {
+    // What QLabel::sizeHint gives a plain label without word wrap, from one layout of the text
+    // instead of three (its minimum size hint measures the caption at three widths, all alike
+    // when nothing wraps). An empty caption, whose size depends on what the label showed
+    // before, and text that QLabel would lay out as rich text are left to it.
+    if (text().isEmpty() || Qt::mightBeRichText(text())) return sizeHint();
+    ensurePolished();
+    const Qt::Alignment visual = QStyle::visualAlignment(
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    const int flags = (int(visual) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    return fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()).size();
 }
 
 void CaptionLabel::FitToCaption() {

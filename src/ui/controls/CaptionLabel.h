@@ -26,6 +26,7 @@ private:
     void FitToCaption();
     // The size of the caption: sizeHint, shared between labels that differ in nothing else.
     QSize CaptionSize() const;
+    QSize PlainCaptionSize() const;
 
     bool autoSize_ = true;
 };

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "ui/controls/NumberText.h"
+#include "ui/controls/PaletteColours.h"
 #include "ui/controls/UpDownButtons.h"
 
 namespace {
@@ -57,11 +58,15 @@ uctUDText::uctUDText(QWidget* parent)
     m_timer3->setObjectName(QStringLiteral("Timer3"));
 
     m_text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_text1->setText(QStringLiteral("0"));
+    // The font first, so that the text is laid out once, in it.
     m_text1->setFont(font());
+    m_text1->setText(QStringLiteral("0"));
     m_lastAcceptedText = m_text1->text();
-    setForeColor(Qt::black);
-    setBackColor(Qt::white);
+    // ForeColor black and BackColor white, in one change of the text box's palette.
+    QPalette palette = m_text1->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    m_text1->setPalette(palette);
     m_timer3->setInterval(kFastRepeatDelayMs);
     // Coarse timers may fire 5 % early or late: the repeat keeps its 200 and 20 ms.
     for (QTimer* timer : {m_timer1, m_timer2, m_timer3}) timer->setTimerType(Qt::PreciseTimer);
@@ -130,17 +135,9 @@ bool uctUDText::ForceNumeric() const { return m_forceNumeric; }
 void uctUDText::setForceNumeric(bool on) { m_forceNumeric = on; }
 
 QColor uctUDText::ForeColor() const { return m_text1->palette().color(QPalette::Text); }
-void uctUDText::setForeColor(const QColor& c) {
-    QPalette palette = m_text1->palette();
-    palette.setColor(QPalette::Text, c);
-    m_text1->setPalette(palette);
-}
+void uctUDText::setForeColor(const QColor& c) { SetPaletteColours(*m_text1, {QPalette::Text}, c); }
 QColor uctUDText::BackColor() const { return m_text1->palette().color(QPalette::Base); }
-void uctUDText::setBackColor(const QColor& c) {
-    QPalette palette = m_text1->palette();
-    palette.setColor(QPalette::Base, c);
-    m_text1->setPalette(palette);
-}
+void uctUDText::setBackColor(const QColor& c) { SetPaletteColours(*m_text1, {QPalette::Base}, c); }
 
 void uctUDText::StepUp() { StepBy(1); }
 

@@ -40,6 +40,12 @@ void CaptionLabelSizes::sizeOfTheCaption_data() {
     QTest::newRow("Japanese") << "船首像" << int(Qt::AlignLeft | Qt::AlignTop);
     QTest::newRow("right-aligned number") << "0" << int(Qt::AlignRight | Qt::AlignTop);
     QTest::newRow("empty") << "" << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("centred") << "廉価版　救済措置" << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("tab") << "名\t姓" << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("ampersand") << "A&B" << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("right to left")
+        << "\u05E9\u05DC\u05D5\u05DD" << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("rich text") << "<b>船名</b>" << int(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void CaptionLabelSizes::sizeOfTheCaption() {
