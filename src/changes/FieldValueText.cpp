@@ -41,17 +41,19 @@ QString NumberText(const SaveFieldKey& key, qint64 number) {
     if (n == "VersionMark") {
         // Any marker but 0x38 reads as the other edition, and a write stores 0x39 for it.
         const bool initialLot = number == VersionMarkInitialLot;
-        return WithMeaning(number, WindowCaption(IndexedName(QStringLiteral("optVersion"),
-                                                             initialLot ? 0 : 1)));
+        return WithMeaning(
+            number, WindowCaption(IndexedName(QStringLiteral("optVersion"), initialLot ? 0 : 1)));
     }
-    if (n == "Flagship" && number == FlagshipNone) return WithMeaning(number, QStringLiteral("なし"));
+    if (n == "Flagship" && number == FlagshipNone)
+        return WithMeaning(number, QStringLiteral("なし"));
     if (n == "SlaveDiscoveryYear" && number == SlaveNotDiscovered)
         return WithMeaning(number, QStringLiteral("未発見"));
     if (n == "SponsorAcquaintance" && (number == 0x80 || number == 0))
-        return WithMeaning(number, number ? QStringLiteral("面識なし") : QStringLiteral("面識あり"));
-    if (n == "BarmaidTown" && (number == 123 || number == 120))
         return WithMeaning(number,
-                           number == 123 ? QStringLiteral("メッカ") : QStringLiteral("イェルサレム"));
+                           number ? QStringLiteral("面識なし") : QStringLiteral("面識あり"));
+    if (n == "BarmaidTown" && (number == 123 || number == 120))
+        return WithMeaning(
+            number, number == 123 ? QStringLiteral("メッカ") : QStringLiteral("イェルサレム"));
     return QString::number(number);
 }
 
@@ -61,10 +63,14 @@ QString CheckText(bool checked) {
 
 QString OptionText(const SponsorTreatment treatment) {
     switch (treatment) {
-    case SponsorTreatment::NotAcquainted: return WindowCaption(QStringLiteral("chkSponsor(0)"));
-    case SponsorTreatment::Acquainted: return WindowCaption(QStringLiteral("chkSponsor(1)"));
-    case SponsorTreatment::MaxIntimacy: return WindowCaption(QStringLiteral("chkSponsor(2)"));
-    case SponsorTreatment::None: break;
+        case SponsorTreatment::NotAcquainted:
+            return WindowCaption(QStringLiteral("chkSponsor(0)"));
+        case SponsorTreatment::Acquainted:
+            return WindowCaption(QStringLiteral("chkSponsor(1)"));
+        case SponsorTreatment::MaxIntimacy:
+            return WindowCaption(QStringLiteral("chkSponsor(2)"));
+        case SponsorTreatment::None:
+            break;
     }
     return CheckText(false);
 }
@@ -79,7 +85,8 @@ QString OptionText(Edition edition) {
 QString FieldValueText(const SaveFieldKey& key, const SaveFieldValue& value) {
     if (const auto* text = std::get_if<QString>(&value)) return *text;
     if (const auto* edition = std::get_if<Edition>(&value)) return OptionText(*edition);
-    if (const auto* treatment = std::get_if<SponsorTreatment>(&value)) return OptionText(*treatment);
+    if (const auto* treatment = std::get_if<SponsorTreatment>(&value))
+        return OptionText(*treatment);
     if (const auto* flag = std::get_if<bool>(&value)) {
         // The slot's Occupied is the one flag of SaveData; the others are check boxes.
         if (key.record == SaveFieldKey::Data)

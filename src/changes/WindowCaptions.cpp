@@ -56,14 +56,14 @@ QList<WindowCaptionEntry> BuildEntries() {
               QStringLiteral("弁論"), QStringLiteral("測量術"), QStringLiteral("歴史学"),
               QStringLiteral("会計"), QStringLiteral("造船技術"), QStringLiteral("神学"),
               QStringLiteral("科学")});
-    addArray(QStringLiteral("lblSkill2"),
-             {QStringLiteral("スペイン語"), QStringLiteral("ポルトガル語"),
-              QStringLiteral("ロマンス語"), QStringLiteral("ゲルマン語"),
-              QStringLiteral("スラブ・ギリシャ語"), QStringLiteral("アラビア語"),
-              QStringLiteral("ペルシャ語"), QStringLiteral("中国語"),
-              QStringLiteral("ヒンディー語"), QStringLiteral("ウィグル語"),
-              QStringLiteral("アフリカ土着語"), QStringLiteral("中南米土着語"),
-              QStringLiteral("東南アジア土着語"), QStringLiteral("東アジア土着語")});
+    addArray(
+        QStringLiteral("lblSkill2"),
+        {QStringLiteral("スペイン語"), QStringLiteral("ポルトガル語"), QStringLiteral("ロマンス語"),
+         QStringLiteral("ゲルマン語"), QStringLiteral("スラブ・ギリシャ語"),
+         QStringLiteral("アラビア語"), QStringLiteral("ペルシャ語"), QStringLiteral("中国語"),
+         QStringLiteral("ヒンディー語"), QStringLiteral("ウィグル語"),
+         QStringLiteral("アフリカ土着語"), QStringLiteral("中南米土着語"),
+         QStringLiteral("東南アジア土着語"), QStringLiteral("東アジア土着語")});
     addArray(QStringLiteral("chkSponsor"),
              {QStringLiteral("全スポンサーと面識なし"), QStringLiteral("全スポンサーと面識あり"),
               QStringLiteral("全スポンサーと親密度最大")});
@@ -84,11 +84,11 @@ QList<WindowCaptionEntry> BuildEntries() {
 
     // The ship frames, one table used eight times.
     const std::pair<const char*, QString> shipLabels[] = {
-        {"lblShipName", QStringLiteral("船名")},  {"Label1", QStringLiteral("船体")},
-        {"lblSailor", QStringLiteral("船員数")},  {"lblSpeed", QStringLiteral("推進力")},
-        {"lblMaxG", QStringLiteral("最大重量")},  {"lblMaxY", QStringLiteral("最大容量")},
-        {"lblDF", QStringLiteral("耐久力")},      {"lblH", QStringLiteral("砲数")},
-        {"lblHkb", QStringLiteral("砲種")},       {"lblSensyu", QStringLiteral("船首像")},
+        {"lblShipName", QStringLiteral("船名")}, {"Label1", QStringLiteral("船体")},
+        {"lblSailor", QStringLiteral("船員数")}, {"lblSpeed", QStringLiteral("推進力")},
+        {"lblMaxG", QStringLiteral("最大重量")}, {"lblMaxY", QStringLiteral("最大容量")},
+        {"lblDF", QStringLiteral("耐久力")},     {"lblH", QStringLiteral("砲数")},
+        {"lblHkb", QStringLiteral("砲種")},      {"lblSensyu", QStringLiteral("船首像")},
         {"lblMst", QStringLiteral("マスト種")},
     };
     for (int j = 0; j < 8; ++j)
@@ -103,10 +103,10 @@ QString IndexedName(const QString& name, int index) {
 }
 
 QString WindowTabCaption(int tab) {
-    static const QStringList captions = {
-        QStringLiteral("ﾌﾟﾚｲﾔｰ"),    QStringLiteral("スキル"),     QStringLiteral("その他"),
-        QStringLiteral("船舶情報１"), QStringLiteral("船舶情報２"), QStringLiteral("船舶情報３"),
-        QStringLiteral("船舶情報４")};
+    static const QStringList captions = {QStringLiteral("ﾌﾟﾚｲﾔｰ"),     QStringLiteral("スキル"),
+                                         QStringLiteral("その他"),     QStringLiteral("船舶情報１"),
+                                         QStringLiteral("船舶情報２"), QStringLiteral("船舶情報３"),
+                                         QStringLiteral("船舶情報４")};
     return captions.value(tab);
 }
 

@@ -10,8 +10,8 @@
 // What 書込 would change: the rows of the changes view.
 
 struct ChangeRow {
-    SaveFieldKey field;    // which field; field.path() is its name in navarune-cli's messages
-    QString caption;       // as the window shows it: "船舶情報２ / ３隻目 / 船体" (FieldCaptions.h)
+    SaveFieldKey field;  // which field; field.path() is its name in navarune-cli's messages
+    QString caption;  // as the window shows it: "船舶情報２ / ３隻目 / 船体" (FieldCaptions.h)
     QString control;       // the objectName of the control showing it; empty when none does
     QString fileValue;     // the value the file holds, as the window shows it (FieldValueText.h)
     QString writtenValue;  // the value the write would store, likewise

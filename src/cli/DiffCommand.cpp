@@ -13,11 +13,11 @@ namespace {
 
 // The value of one field in a dump of the save, so that diff prints what dump prints.
 QJsonValue DumpedValue(const QJsonObject& dump, const SaveFieldKey& key) {
-    QJsonObject record =
-        dump.value(key.record == SaveFieldKey::Data ? QLatin1String("SaveData")
-                                                    : QLatin1String("SaveOptions"))
-            .toObject();
-    if (key.ship >= 0) record = record.value(QLatin1String("Ships")).toArray().at(key.ship).toObject();
+    QJsonObject record = dump.value(key.record == SaveFieldKey::Data ? QLatin1String("SaveData")
+                                                                     : QLatin1String("SaveOptions"))
+                             .toObject();
+    if (key.ship >= 0)
+        record = record.value(QLatin1String("Ships")).toArray().at(key.ship).toObject();
     const QJsonValue value = record.value(key.name);
     return key.index >= 0 ? value.toArray().at(key.index) : value;
 }

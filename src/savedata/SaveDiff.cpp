@@ -84,7 +84,6 @@ std::vector<SaveFieldDifference> DiffSaves(const DecodedSave& before, const Deco
     return differences;
 }
 
-std::vector<SaveFieldDifference> DiffSaveImages(const QByteArray& before,
-                                                const QByteArray& after) {
+std::vector<SaveFieldDifference> DiffSaveImages(const QByteArray& before, const QByteArray& after) {
     return DiffSaves(DecodeSaveImage(before), DecodeSaveImage(after));
 }

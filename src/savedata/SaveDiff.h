@@ -16,9 +16,9 @@ struct SaveFieldKey {
     enum Record { Data, Options };
 
     Record record = Data;
-    int ship = -1;         // the slot of a ShipSlot field, else -1
-    QLatin1String name;    // the member's name in its record ("Hull", "Ability")
-    int index = -1;        // the element of an array field, else -1
+    int ship = -1;       // the slot of a ShipSlot field, else -1
+    QLatin1String name;  // the member's name in its record ("Hull", "Ability")
+    int index = -1;      // the element of an array field, else -1
 
     QString path() const;
 

@@ -21,9 +21,9 @@ namespace {
 QStringList RowLines(const std::vector<ChangeRow>& rows) {
     QStringList lines;
     for (const ChangeRow& row : rows)
-        lines.append(QStringList{row.field.path(), row.caption, row.control, row.fileValue,
-                                 row.writtenValue}
-                         .join(QStringLiteral(" | ")));
+        lines.append(
+            QStringList{row.field.path(), row.caption, row.control, row.fileValue, row.writtenValue}
+                .join(QStringLiteral(" | ")));
     return lines;
 }
 
@@ -60,13 +60,17 @@ const std::vector<Edit>& Edits() {
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) {
             d.Ability[r.bounded(AbilityCount)] = quint8(In(r, 0, 255));
         },
-        [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.HitPoints = qint16(In(r, 0, 9999)); },
+        [](QRandomGenerator& r, SaveData& d, SaveOptions&) {
+            d.HitPoints = qint16(In(r, 0, 9999));
+        },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.Fame = In(r, 0, 99999); },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.Money = In(r, 0, 9999999); },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.Debt = In(r, 0, 1000000); },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.Job = quint8(In(r, 0, 25)); },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.BloodType = quint8(In(r, 0, 3)); },
-        [](QRandomGenerator& r, SaveData& d, SaveOptions&) { d.Nationality = quint8(In(r, 0, 77)); },
+        [](QRandomGenerator& r, SaveData& d, SaveOptions&) {
+            d.Nationality = quint8(In(r, 0, 77));
+        },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) {
             d.Skill[r.bounded(SkillCount)] = quint8(In(r, 0, 3));
         },
@@ -242,11 +246,12 @@ void TestWriteChanges::plainEdits() {
 
     const WriteChanges changes = ChangesOfWrite(read.image, d, o);
     QVERIFY(changes.result.ok());
-    const QString skillBefore = QStringLiteral("%1： ？").arg(read.data.Skill[0], 3, 10, QLatin1Char('0'));
+    const QString skillBefore =
+        QStringLiteral("%1： ？").arg(read.data.Skill[0], 3, 10, QLatin1Char('0'));
     QCOMPARE(RowLines(changes.rows),
              QStringList({
-                 RowLine("SaveData.Skill[0]", "スキル / 技術 / 航海術", "cmbSkill1(0)",
-                         skillBefore, "Lv３"),
+                 RowLine("SaveData.Skill[0]", "スキル / 技術 / 航海術", "cmbSkill1(0)", skillBefore,
+                         "Lv３"),
                  RowLine("SaveData.FirstName", "ﾌﾟﾚｲﾔｰ / プレイヤー情報１ / 名", "txtFirst_Name",
                          "Joao", "ルイ"),
                  RowLine("SaveData.Money", "ﾌﾟﾚｲﾔｰ / プレイヤー情報２ / 所持金", "uctMoney(0)",
@@ -284,16 +289,16 @@ void TestWriteChanges::shipsMoveUp() {
     QVERIFY(changes.result.ok());
     const QStringList lines = RowLines(changes.rows);
     for (const QString& expected : {
-             RowLine("SaveData.Flagship", "船舶情報１ / 旗艦のレコード番号（画面にない値）", "", "0",
-                     "1"),
+             RowLine("SaveData.Flagship", "船舶情報１ / 旗艦のレコード番号（画面にない値）", "",
+                     "0", "1"),
              RowLine("SaveData.Ships[0].RecordIndex",
                      "船舶情報１ / １隻目 / 船のレコード番号（画面にない値）", "", "0", "1"),
              RowLine("SaveData.Ships[0].Name", "船舶情報１ / １隻目 / 船名", "txtShipName(0)",
                      "Ares", "Ship 1"),
              RowLine("SaveData.Ships[0].Hull", "船舶情報１ / １隻目 / 船体", "cmbShipkb(0)",
                      "02： 大型キャラヴェル", "01： キャラヴェル"),
-             RowLine("SaveData.Ships[1].Occupied",
-                     "船舶情報１ / ２隻目 / 船の有無（画面にない値）", "", "あり", "なし"),
+             RowLine("SaveData.Ships[1].Occupied", "船舶情報１ / ２隻目 / 船の有無（画面にない値）",
+                     "", "あり", "なし"),
              RowLine("SaveData.Ships[1].Hull", "船舶情報１ / ２隻目 / 船体", "cmbShipkb(1)",
                      "01： キャラヴェル", "255： なし"),
          })

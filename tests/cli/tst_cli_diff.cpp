@@ -116,8 +116,8 @@ void TestCliDiff::filesThatAgree() {
     QVERIFY(SaveImageBuilder().writeTo(file("a.CDS")));
     // Bytes the editor never reads (the spouse mark, a byte beyond the fields) are no field.
     QVERIFY(SaveImageBuilder().u8(174, 7).u8(140000, 1).writeTo(file("b.CDS")));
-    for (const QStringList& files : {QStringList{file("a.CDS"), file("a.CDS")},
-                                     QStringList{file("a.CDS"), file("b.CDS")}}) {
+    for (const QStringList& files :
+         {QStringList{file("a.CDS"), file("a.CDS")}, QStringList{file("a.CDS"), file("b.CDS")}}) {
         const CliRun run = Run(QStringList{"diff"} + files);
         QCOMPARE(run.status, CliOk);
         QCOMPARE(run.out, QStringLiteral("{}\n"));
@@ -161,7 +161,8 @@ void TestCliDiff::badFile() {
     QFETCH(bool, first);
     QVERIFY(SaveImageBuilder().writeTo(file("good.CDS")));
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
-    QVERIFY(SaveImageBuilder().resize(SaveImageBuilder::MinimumSize - 1).writeTo(file("short.CDS")));
+    QVERIFY(
+        SaveImageBuilder().resize(SaveImageBuilder::MinimumSize - 1).writeTo(file("short.CDS")));
     QVERIFY(SaveImageBuilder().year(0).writeTo(file("yearzero.CDS")));
     QVERIFY(SaveImageBuilder().u8(SaveImageBuilder::FleetList, 32).writeTo(file("badfleet.CDS")));
 
@@ -180,8 +181,8 @@ void TestCliDiff::whatTheLastWriteChanged() {
     QVERIFY(SaveImageBuilder().i32(153, 500).text(114, QStringLiteral("Franco")).writeTo(save));
     // A first write settles what every write stores of its own accord.
     QCOMPARE(Run({"write", save}, QStringLiteral("{}")).status, CliOk);
-    const CliRun write = Run({"write", save},
-                             QStringLiteral(R"({"SaveData": {"Money": 12345, "FamilyName": "Faria",
+    const CliRun write =
+        Run({"write", save}, QStringLiteral(R"({"SaveData": {"Money": 12345, "FamilyName": "Faria",
                                                   "Skill": [3,0,0,0,0,0,0,0,0,0,0,0,0]}})"));
     QCOMPARE(write.status, CliOk);
     const QStringList backups = ListBackups(save);

@@ -167,15 +167,15 @@ void TestSaveDiff::imageBytes_data() {
                            << QStringList{"SaveData.Money"};
     QTest::newRow("given name") << QByteArray(SaveImageBuilder(b).text(95, QStringLiteral("ルイ")))
                                 << QStringList{"SaveData.FirstName"};
-    QTest::newRow("ship record")
-        << QByteArray(SaveImageBuilder(b).u8(SaveImageBuilder::ShipRecord(0) + 45, 7))
-        << QStringList{"SaveData.Ships[0].Sailors"};
+    QTest::newRow("ship record") << QByteArray(SaveImageBuilder(b).u8(
+                                        SaveImageBuilder::ShipRecord(0) + 45, 7))
+                                 << QStringList{"SaveData.Ships[0].Sailors"};
     QTest::newRow("tavern") << QByteArray(SaveImageBuilder(b).i16(80156, 120).i16(80182, 120))
                             << QStringList{"SaveData.BarmaidTown[0]", "SaveData.BarmaidTown[1]",
                                            "SaveOptions.TavernFix"};
     // Written only, never read: the spouse mark, the fleet marks, the second nationality.
-    QTest::newRow("unread bytes") << QByteArray(SaveImageBuilder(b).u8(174, 1).u8(18650, 7).u8(
-                                         18669, 9))
+    QTest::newRow("unread bytes") << QByteArray(
+                                         SaveImageBuilder(b).u8(174, 1).u8(18650, 7).u8(18669, 9))
                                   << QStringList{};
     QTest::newRow("beyond the layout")
         << QByteArray(SaveImageBuilder(b).u8(SaveImageBuilder::MinimumSize - 1, 3))
