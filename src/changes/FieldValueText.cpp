@@ -3,25 +3,27 @@
 #include "changes/WindowCaptions.h"
 #include "codelists/CodeList.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The list whose codes the field holds, or nullptr for a field that holds no code.
 const CodeList* ListOfField(const SaveFieldKey& key) {
     const QLatin1String n = key.name;
     if (key.ship >= 0) {
-        if (n == "Hull") return &HullTypeList();
-        if (n == "CannonType") return &CannonTypeList();
-        if (n == "Figurehead") return &FigureheadList();
-        if (n == "Mast") return &MastList();
+        if (n == "Hull"_L1) return &HullTypeList();
+        if (n == "CannonType"_L1) return &CannonTypeList();
+        if (n == "Figurehead"_L1) return &FigureheadList();
+        if (n == "Mast"_L1) return &MastList();
         return nullptr;
     }
-    if (n == "Job") return &JobList();
-    if (n == "BloodType") return &BloodTypeList();
-    if (n == "Nationality") return &CountryList();
-    if (n == "Skill" || n == "Language") return &SkillLevelList();
-    if (n == "Spouse") return &SpouseList();
-    if (n == "Subordinate") return &PersonList();
-    if (n == "Item") return &ItemList();
+    if (n == "Job"_L1) return &JobList();
+    if (n == "BloodType"_L1) return &BloodTypeList();
+    if (n == "Nationality"_L1) return &CountryList();
+    if (n == "Skill"_L1 || n == "Language"_L1) return &SkillLevelList();
+    if (n == "Spouse"_L1) return &SpouseList();
+    if (n == "Subordinate"_L1) return &PersonList();
+    if (n == "Item"_L1) return &ItemList();
     return nullptr;
 }
 
@@ -38,20 +40,20 @@ QString WithMeaning(qint64 number, const QString& meaning) {
 // A number in decimal; for a field no control shows, with its meaning where the editor knows one.
 QString NumberText(const SaveFieldKey& key, qint64 number) {
     const QLatin1String n = key.name;
-    if (n == "VersionMark") {
+    if (n == "VersionMark"_L1) {
         // Any marker but 0x38 reads as the other edition, and a write stores 0x39 for it.
         const bool initialLot = number == VersionMarkInitialLot;
         return WithMeaning(
             number, WindowCaption(IndexedName(QStringLiteral("optVersion"), initialLot ? 0 : 1)));
     }
-    if (n == "Flagship" && number == FlagshipNone)
+    if (n == "Flagship"_L1 && number == FlagshipNone)
         return WithMeaning(number, QStringLiteral("なし"));
-    if (n == "SlaveDiscoveryYear" && number == SlaveNotDiscovered)
+    if (n == "SlaveDiscoveryYear"_L1 && number == SlaveNotDiscovered)
         return WithMeaning(number, QStringLiteral("未発見"));
-    if (n == "SponsorAcquaintance" && (number == 0x80 || number == 0))
+    if (n == "SponsorAcquaintance"_L1 && (number == 0x80 || number == 0))
         return WithMeaning(number,
                            number ? QStringLiteral("面識なし") : QStringLiteral("面識あり"));
-    if (n == "BarmaidTown" && (number == 123 || number == 120))
+    if (n == "BarmaidTown"_L1 && (number == 123 || number == 120))
         return WithMeaning(
             number, number == 123 ? QStringLiteral("メッカ") : QStringLiteral("イェルサレム"));
     return QString::number(number);
