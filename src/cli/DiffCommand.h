@@ -8,9 +8,9 @@
 // dump prints the two values:
 //
 //   {
-//       "SaveData.FirstName": ["Rui", "Joao"],
-//       "SaveData.Ability[2]": [40, 99],
-//       "SaveData.Ships[1].Hull": [255, 3]
+//       "SaveData.Ability[2]": [40,99],
+//       "SaveData.FirstName": ["Rui","Joao"],
+//       "SaveData.Ships[1].Hull": [255,3]
 //   }
 //
 // "{}" when they agree on every field. Only the fields dump shows are compared, so bytes the
