@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/DiffCommand.h"
 #include "cli/ListsCommand.h"
 #include "cli/SaveJson.h"
 #include "cli/WriteInput.h"
@@ -116,6 +117,7 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
     const QString command = positional.first();
     const QStringList rest = positional.mid(1);
     if (command == QLatin1String("lists")) return RunListsCommand(rest, out, err);
+    if (command == QLatin1String("diff")) return RunDiffCommand(rest, out, err);
     if (command == QLatin1String("dump")) {
         if (rest.size() != 1) return UsageError(err, QStringLiteral("dump takes one FILE"));
         return DumpCommand(rest[0], out, err);

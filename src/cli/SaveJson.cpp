@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "cli/SaveDataFields.h"
+#include "savedata/SaveDataFields.h"
 
 namespace {
 
