@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/CliCommands.h"
+#include "cli/CliExitStatus.h"
 #include "cli/SaveJson.h"
 #include "savedata/SaveDiff.h"
 #include "savedata/SaveFile.h"

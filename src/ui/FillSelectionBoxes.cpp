@@ -2,8 +2,8 @@
 
 #include "codelists/CodeList.h"
 #include "ui/controls/CodeCombo.h"
-#include "ui/controls/SelectionBox.h"
 #include "ui/controls/MainWindowControls.h"
+#include "ui/controls/SelectionBox.h"
 
 namespace {
 

@@ -39,6 +39,9 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(nullptr), owner_(owner) {
 
 frmAbout* frmAbout::Open(QWidget* owner) {
     auto* about = new frmAbout(owner);
+    // Modal: the window system's close box of the owner (which a disabled window still gets)
+    // is held back with every other input while the dialog is open. show() does not wait.
+    about->setWindowModality(Qt::ApplicationModal);
     about->show();
     if (owner) {
         if (QWindow* window = about->windowHandle(); window && owner->windowHandle()) {

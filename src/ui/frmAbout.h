@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 
 // The version dialog. While it is open its owner, the main window, is disabled as a whole
-// (menus and controls); however it closes ("戻る", the close box, Escape) the owner is enabled
+// (menus and controls) and the dialog is modal over it, so that not even the owner's close box
+// closes it; however the dialog closes ("戻る", the close box, Escape) the owner is enabled
 // again. It deletes itself on closing: each opening shows a fresh dialog.
 class frmAbout : public QDialog {
     Q_OBJECT

@@ -226,8 +226,13 @@ bool frmMain::HandleFileDrag(QEvent* event) {
 }
 
 // Closing is never refused: whoever keeps the settings (the start-up connects the settings
-// store) takes them from QueryUnload, and the window goes.
+// store) takes them from QueryUnload, and the window goes. Only while the version dialog is open
+// the window takes no input, and its close box (a close event from the window system) is input.
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && about_ && about_->isVisible()) {
+        event->ignore();
+        return;
+    }
     emit QueryUnload(state_.ModeText, state_.SavePath);
     event->accept();
 }

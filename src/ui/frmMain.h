@@ -43,13 +43,13 @@ public:
                     const QString& strValue) const;
 
     // The steps of start-up (the window's Load), run in this order by app's StartMainWindow.
-    void BeginStartUp();                      // WindowReady false, mode text "0", no save path
-    void SetSavePath(const QString& path);    // the save path and the dialog's file name
-    void FillSelectionBoxes();                // every selection box, in the rules' order
-    void ChooseEditMode(EditMode mode);       // as a click on the menu item Normal or Chicken
+    void BeginStartUp();                    // WindowReady false, mode text "0", no save path
+    void SetSavePath(const QString& path);  // the save path and the dialog's file name
+    void FillSelectionBoxes();              // every selection box, in the rules' order
+    void ChooseEditMode(EditMode mode);     // as a click on the menu item Normal or Chicken
     void SetDialogStartFolder(const QString& folder);
-    void LoadSaveFile();                      // as 再読込 does
-    void EndStartUp();                        // WindowReady true
+    void LoadSaveFile();  // as 再読込 does
+    void EndStartUp();    // WindowReady true
 
 signals:
     // A local file was dropped onto the window (its path). Raised after the drop has finished,

@@ -3,8 +3,8 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QMainWindow>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>

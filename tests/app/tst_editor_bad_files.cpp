@@ -9,12 +9,12 @@
 #include <sys/stat.h>  // mkfifo
 #endif
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/SaveLayout.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 namespace L = SaveLayout;
@@ -203,8 +203,7 @@ void EditorBadFiles::badPath() {
     WindowFixture h;
     QVERIFY(QDir(h.folder.path()).mkdir("saves"));
     const QString save = h.putSave(RichSaveImage(), "saves/SAVEDATA.CDS");
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    h.start();
+    h.startWithSave(save);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
 
     switch (bad) {
@@ -292,8 +291,7 @@ void EditorBadFiles::brokenNameGoesBackAsItWas() {
     WindowFixture h;
     const QByteArray image = SaveImageBuilder().fill(offset, 18, 0).bytes(offset, bytes).image();
     const QString save = h.putSave(image);
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    h.start();
+    h.startWithSave(save);
     QCOMPARE(h.messages, QStringList());
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
 

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "codelists/CodeList.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 // Loading a save file into the window: every field reaches its control, the rules the values
@@ -189,9 +189,7 @@ QByteArray SaveWithCannons(int cannonType, int cannons, int cannonsMax) {
 }  // namespace
 
 void EditorLoad::StartWith(WindowFixture& h, const QString& save, const QString& mode) {
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
-    h.start();
+    h.startWithSave(save, mode);
 }
 
 void EditorLoad::showsEveryField_data() {
@@ -272,7 +270,8 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
 
     QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
     VerifyWithoutFile(h);
-    QCOMPARE(State(*h.window).SavePath, invalidPath);  // kept, so that the next start tries it again
+    QCOMPARE(State(*h.window).SavePath,
+             invalidPath);  // kept, so that the next start tries it again
     QCOMPARE(State(*h.window).LoadingFlag, 1);
     // The edition and sponsor boxes come from the invalid file, everything else stays.
     QVERIFY(h.find<QRadioButton>("optVersion(1)")->isChecked());

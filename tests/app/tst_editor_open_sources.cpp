@@ -4,12 +4,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "app/CommandLine.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
 #include "settings/StartFolder.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 // The ways to a save file besides 開く: a file dropped onto the window, and a file named on the

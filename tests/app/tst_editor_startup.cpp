@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 // The editor's life from start to close: what it reads from its settings file, the order in

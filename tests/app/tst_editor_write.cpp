@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "support/WindowFixture.h"
-#include "support/RichSave.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/window/SaveMessages.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
@@ -59,9 +59,7 @@ void Write(WindowFixture& h) { WindowFixture::click(h.button("cmdUpdate")); }
 }  // namespace
 
 void EditorWrite::StartWith(WindowFixture& h, const QString& save, const QString& mode) {
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
-    QVERIFY(SetIniData(h.iniPath, "AppSetting", "mode", mode));
-    h.start();
+    h.startWithSave(save, mode);
 }
 
 void EditorWrite::editsThroughControlsWrittenByteForByte() {

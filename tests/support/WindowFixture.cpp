@@ -6,6 +6,8 @@
 #include <QMimeData>
 
 #include "app/StartUp.h"
+#include "settings/IniFile.h"
+#include "settings/SettingsKeys.h"
 
 WindowFixture::WindowFixture() : iniPath(folder.filePath(QStringLiteral("navarune.ini"))) {}
 
@@ -31,7 +33,13 @@ frmMain& WindowFixture::start(const QString& savePathArgument) {
     return w;
 }
 
-frmMain& WindowFixture::startWithSave(const QByteArray& image) { return start(putSave(image)); }
+frmMain& WindowFixture::startWithSave(const QString& save, const QString& mode) {
+    if (!SetIniData(iniPath, SettingsKeys::AppSetting, SettingsKeys::SaveFile, save) ||
+        (!mode.isNull() &&
+         !SetIniData(iniPath, SettingsKeys::AppSetting, SettingsKeys::Mode, mode)))
+        qFatal("cannot write the settings file %s", qPrintable(iniPath));
+    return start();
+}
 
 QString WindowFixture::putSave(const QByteArray& image, const QString& name) const {
     const QString file = path(name);

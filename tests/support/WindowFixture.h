@@ -35,6 +35,9 @@ inline QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg
 //                      every box filled, Normal checked, no file; WindowReady as asked.
 //   start(path)        the whole start-up, as the program runs it (with a save file named on the
 //                      command line, when given, else the stored one), and the window shown.
+//   startWithSave(save, mode)
+//                      the player's usual start: save stored as the last save file (and mode as
+//                      the stored edit mode, when given), then start().
 class WindowFixture {
 public:
     WindowFixture();
@@ -54,8 +57,7 @@ public:
 
     frmMain& beforeLoad(bool ready = true);
     frmMain& start(const QString& savePathArgument = QString());
-    // Puts image into the folder as SAVEDATA.CDS and starts with it named on the command line.
-    frmMain& startWithSave(const QByteArray& image);
+    frmMain& startWithSave(const QString& save, const QString& mode = QString());
 
     // Closes the window as the user does (its QueryUnload stores the settings).
     void close() { window->close(); }

@@ -7,8 +7,8 @@
 
 // The tests' one look behind the window's public operations: its run-time state (save path,
 // the flags, what the last load read) and the open-file dialog's settings. Tests read them to
-// check what the window did, and may run a flow on the window's own context; a test sets a flag only where it stands for a flow that would set
-// it (a load in progress).
+// check what the window did, and may run a flow on the window's own context; a test sets a flag
+// only where it stands for a flow that would set it (a load in progress).
 class frmMainProbe {
 public:
     static WindowState& State(frmMain& window) { return window.state_; }

@@ -54,9 +54,12 @@ private slots:
         frmMain window;
         QList<int> birthDaysAtEachClick;
         for (int i = 0; i < 3; ++i) {
-            SelectionBox* box = window.findChild<SelectionBox*>(QStringLiteral("cmbNow(%1)").arg(i));
-            connect(box, &SelectionBox::Click, this,
-                    [&] { birthDaysAtEachClick << window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(2)"))->EntryCount(); });
+            SelectionBox* box =
+                window.findChild<SelectionBox*>(QStringLiteral("cmbNow(%1)").arg(i));
+            connect(box, &SelectionBox::Click, this, [&] {
+                birthDaysAtEachClick
+                    << window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(2)"))->EntryCount();
+            });
         }
         window.FillSelectionBoxes();  // the date lists come first
         QCOMPARE(birthDaysAtEachClick, QList<int>({31, 31, 31}));
@@ -166,7 +169,8 @@ private slots:
             QCOMPARE(years->EntryText(k), QString::number(1400 + k));
             QCOMPARE(years->EntryData(k), 1400 + k);
         }
-        QCOMPARE(window.findChild<SelectionBox*>(QStringLiteral("cmbNow(0)"))->EntryText(170), QStringLiteral("1650"));
+        QCOMPARE(window.findChild<SelectionBox*>(QStringLiteral("cmbNow(0)"))->EntryText(170),
+                 QStringLiteral("1650"));
         QCOMPARE(window.findChild<SelectionBox*>(QStringLiteral("cmbNow(2)"))->EntryData(30), 31);
     }
 };

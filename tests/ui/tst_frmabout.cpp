@@ -1,7 +1,10 @@
 // The version dialog: opening it disables the main window as a whole, menus included; closing
 // it in any way enables the main window again.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,6 +28,15 @@ frmAbout* OpenDialog(frmMain& window) {
         }
     }
     return found;
+}
+
+// A click on window's close box, as the window system delivers it: a spontaneous close event.
+// Returns whether the window accepted it, that is, lets itself be closed.
+bool CloseBox(QWidget& window) {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(&window, &event);  // as QTest delivers its input
+    return event.isAccepted();
 }
 
 }  // namespace
@@ -98,22 +110,47 @@ private slots:
     void mainWindowIgnoresClicksWhileOpen() {
         QPointer<frmAbout> about = OpenDialog(*window_);
         QVERIFY(about);
-        QSignalSpy closeClicks(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")), &QPushButton::clicked);
-        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QSignalSpy closeClicks(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                               &QPushButton::clicked);
+        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
         QCOMPARE(closeClicks.count(), 0);
         QVERIFY(window_->isVisible());
 
         // The menu bar opens no menu while the dialog is open ...
         QMenuBar* bar = window_->menuBar();
-        const QPoint help = bar->actionGeometry(window_->findChild<QMenu*>(QStringLiteral("help"))->menuAction()).center();
+        const QPoint help =
+            bar->actionGeometry(window_->findChild<QMenu*>(QStringLiteral("help"))->menuAction())
+                .center();
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
 
         // ... and opens it again once the dialog is closed.
         about->close();
         QTest::mouseClick(bar, Qt::LeftButton, {}, help);
-        QTRY_VERIFY(QApplication::activePopupWidget() == window_->findChild<QMenu*>(QStringLiteral("help")));
+        QTRY_VERIFY(QApplication::activePopupWidget() ==
+                    window_->findChild<QMenu*>(QStringLiteral("help")));
         window_->findChild<QMenu*>(QStringLiteral("help"))->close();
+    }
+
+    // The main window's own close box (a close event from the window system) closes nothing
+    // while the dialog is open; once the dialog is closed it closes the main window as ever.
+    void mainWindowCloseBoxWaitsForTheDialog() {
+        QPointer<frmAbout> about = OpenDialog(*window_);
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QVERIFY(about->isModal());
+        QSignalSpy closing(window_.data(), &frmMain::QueryUnload);
+        QVERIFY(!CloseBox(*window_));
+        QCOMPARE(closing.count(), 0);
+        QVERIFY(window_->isVisible());
+        QVERIFY(about && about->isVisible());
+        QVERIFY(!window_->isEnabled());
+
+        about->close();
+        QTRY_VERIFY(about.isNull());
+        QVERIFY(CloseBox(*window_));
+        QCOMPARE(closing.count(), 1);
     }
 
     void reopening() {

@@ -21,15 +21,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "support/WindowProbe.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/FileDialogSettings.h"
+#include "ui/controls/MainWindowControls.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/TabControl.h"
-#include "support/WindowProbe.h"
-#include "ui/controls/MainWindowControls.h"
+#include "ui/controls/uctUDText.h"
 #include "ui/frmMain.h"
 #include "ui/frmMainLayout.h"
-#include "ui/controls/uctUDText.h"
 
 namespace {
 
@@ -324,8 +324,12 @@ private slots:
         const QPoint place(Px(expected.left), Px(expected.top));
         if (expected.kind == QLatin1String(kFrame)) {
             // Frames are placed relative to the whole tab control, on their tab's page.
-            QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))->widget(expected.tab)->isAncestorOf(control));
-            QCOMPARE(control->mapTo(window_->findChild<QTabWidget*>(QStringLiteral("stbForm")), QPoint(0, 0)), place);
+            QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))
+                        ->widget(expected.tab)
+                        ->isAncestorOf(control));
+            QCOMPARE(control->mapTo(window_->findChild<QTabWidget*>(QStringLiteral("stbForm")),
+                                    QPoint(0, 0)),
+                     place);
         } else if (expected.container.isEmpty()) {
             QCOMPARE(control->parentWidget(), window_->centralWidget());
             QCOMPARE(control->pos(), place);
@@ -439,8 +443,12 @@ private slots:
         QGroupBox* above = window_->findChild<QGroupBox*>(At("fmeShip1", upper));
         QGroupBox* below = window_->findChild<QGroupBox*>(At("fmeShip1", upper + 1));
         QVERIFY(above && below);
-        QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))->widget(tab)->isAncestorOf(above));
-        QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))->widget(tab)->isAncestorOf(below));
+        QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))
+                    ->widget(tab)
+                    ->isAncestorOf(above));
+        QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))
+                    ->widget(tab)
+                    ->isAncestorOf(below));
         QVERIFY(above->geometry().bottom() < below->geometry().top());
         // The frames' structs hold the controls the layout placed there.
         QMainWindow host;
@@ -487,9 +495,13 @@ private slots:
     }
 
     void initialState() {
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblAge"))->text(), QStringLiteral("0"));
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblConstellation"))->text(), QStringLiteral("ＸＸ座"));
-        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblAge"))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblAge"))->text(),
+                 QStringLiteral("0"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblConstellation"))->text(),
+                 QStringLiteral("ＸＸ座"));
+        QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("lblAge"))->alignment() &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
         QVERIFY(!State(*window_).WindowReady);
         QCOMPARE(State(*window_).LoadingFlag, 0);
         QCOMPARE(State(*window_).ModeText, QStringLiteral("0"));

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "rules/Calendar.h"
-#include "ui/controls/CaptionLabel.h"
-#include "ui/controls/SelectionBox.h"
 #include "rules/window/EditingState.h"
+#include "ui/controls/CaptionLabel.h"
 #include "ui/controls/MainWindowControls.h"
+#include "ui/controls/SelectionBox.h"
 
 namespace {
 

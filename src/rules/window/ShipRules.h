@@ -11,9 +11,9 @@ struct ShipFrame;
 // hull rule.
 
 // The hull rule on one frame, run on every selection of its cmbShipkb with the window's edit
-// mode (the checked state of menu Normal) and LoadingFlag. keepValues (LoadingFlag 1) applies the hull's limits, captions
-// and enabled states but gives the ship none of the hull's standard values; in Normal the
-// maximum weight and capacity are set to the hull's limits all the same.
+// mode (the checked state of menu Normal) and LoadingFlag. keepValues (LoadingFlag 1) applies the
+// hull's limits, captions and enabled states but gives the ship none of the hull's standard values;
+// in Normal the maximum weight and capacity are set to the hull's limits all the same.
 void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues);
 
 // The cannon-type rule: "255： なし" (position 0 of cmbHkb) means no cannons, 0 of 0; any other

@@ -12,8 +12,8 @@
 #include "codelists/CodeList.h"
 #include "savedata/window/StoredCodeEntry.h"
 #include "ui/controls/CodeCombo.h"
-#include "ui/controls/SelectionBox.h"
 #include "ui/controls/MainWindowControls.h"
+#include "ui/controls/SelectionBox.h"
 #include "ui/controls/uctUDText.h"
 
 namespace {
@@ -236,7 +236,8 @@ std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
     }
     for (int i = 0; i < LanguageCount; ++i) {
         rows.push_back(Code(
-            skills.cmbSkill2[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Language[i]; }));
+            skills.cmbSkill2[i],
+            SkillLevelList(), [i](auto& d) -> auto& { return d.Language[i]; }));
     }
 
     rows.push_back(Code(

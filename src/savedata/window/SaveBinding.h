@@ -34,7 +34,8 @@ std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& co
 std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls);
 
 void ShowEditionAndSponsor(const MainWindowControls& controls, const SaveOptions& options);
-void ShowSaveValues(const MainWindowControls& controls, const SaveData& data, const SaveOptions& options);
+void ShowSaveValues(const MainWindowControls& controls, const SaveData& data,
+                    const SaveOptions& options);
 
 // Reads every bound control into data and options; the fields without a control keep what the
 // caller put there (the last load's record indexes, flagship, kept bytes and so on).

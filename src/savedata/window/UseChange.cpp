@@ -4,9 +4,9 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ui/controls/MainWindowControls.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/SystemColours.h"
-#include "ui/controls/MainWindowControls.h"
 #include "ui/controls/uctUDText.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "savedata/window/WriteSaveFile.h"
 
+#include "rules/window/EditModeCommands.h"
 #include "savedata/SaveFile.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/SaveBinding.h"
-#include "savedata/window/SaveMessages.h"
 #include "savedata/window/SaveFlowContext.h"
-#include "rules/window/EditModeCommands.h"
+#include "savedata/window/SaveMessages.h"
 #include "ui/controls/MainWindowControls.h"
 #include "ui/controls/Prompts.h"
 
@@ -38,7 +38,8 @@ QString OverwriteChangedFile(SaveFlowContext& w) {
     SaveOptions options = current.options;
     GatherSaveData(w.controls, data, options);
     // Should the game save once more meanwhile, the write is refused as before.
-    return WriteFailureMessage(WriteSaveDataIfUnchanged(w.state.SavePath, data, options, current.image));
+    return WriteFailureMessage(
+        WriteSaveDataIfUnchanged(w.state.SavePath, data, options, current.image));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "support/WindowFixture.h"
 #include "ui/controls/SelectionBox.h"
-#include "ui/frmMain.h"
 #include "ui/controls/uctUDText.h"
+#include "ui/frmMain.h"
 
 namespace {
 

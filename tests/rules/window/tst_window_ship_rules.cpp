@@ -7,13 +7,13 @@
 #include <QTest>
 
 #include "codelists/CodeList.h"
-#include "support/WindowFixture.h"
 #include "rules/window/ShipRules.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/CodeCombo.h"
 #include "ui/controls/SelectionBox.h"
 #include "ui/controls/SystemColours.h"
-#include "ui/frmMain.h"
 #include "ui/controls/uctUDText.h"
+#include "ui/frmMain.h"
 
 namespace {
 
