@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,17 +12,20 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "changes/WriteChanges.h"
 #include "rules/window/CalendarHandlers.h"
 #include "rules/window/EditModeCommands.h"
 #include "rules/window/ShipRules.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/OpenSaveFile.h"
+#include "savedata/window/PendingWrite.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/UseChange.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniFilePath.h"
 #include "ui/DroppedSaveFile.h"
+#include "ui/EditHistory.h"
 #include "ui/FillSelectionBoxes.h"
 #include "ui/controls/AppIcon.h"
 #include "ui/controls/MessageBoxPrompts.h"
@@ -30,6 +34,7 @@
 #include "ui/controls/WindowFonts.h"
 #include "ui/controls/uctUDText.h"
 #include "ui/frmAbout.h"
+#include "ui/frmChanges.h"
 #include "ui/frmMainLayout.h"
 
 frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
@@ -61,10 +66,22 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
 
+    history_ = std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo,
+                                             *ui_.menus.mnuRedo);
     ConnectEvents();
+    ConnectChangesView();
 }
 
-frmMain::~frmMain() { delete about_; }
+frmMain::~frmMain() {
+    delete about_;
+    delete changes_;
+}
+
+template <typename Command>
+void frmMain::RunUserAction(Command&& command) {
+    history_->RunAction(std::forward<Command>(command));
+    changesRefresh_.start();
+}
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
 
@@ -96,34 +113,119 @@ void frmMain::ConnectEvents() {
                 [this, i] { OnSponsorToggled(i); });
     }
 
+    // Commands run as actions of the edit history; a load among them starts a new history.
     const CommandButtons& commands = ui_.commands;
-    connect(commands.cmdRead, &QPushButton::clicked, this, [this] { LoadSaveFile(); });
+    connect(commands.cmdRead, &QPushButton::clicked, this, [this] {
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            ::LoadSaveFile(flow);
+        });
+    });
     connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
-        SaveFlowContext flow = SaveFlow();
-        WriteSaveFile(flow);
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            WriteSaveFile(flow);
+        });
     });
     connect(commands.cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     const MainMenus& menus = ui_.menus;
     connect(menus.open, &QAction::triggered, this, [this] {
-        SaveFlowContext flow = SaveFlow();
-        OpenSaveFile(flow);
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            OpenSaveFile(flow);
+        });
     });
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
+    connect(menus.mnuUndo, &QAction::triggered, this, [this] { history_->Undo(); });
+    connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
+    connect(menus.mnuChanges, &QAction::triggered, this, &frmMain::OpenChangesView);
     connect(menus.Normal, &QAction::triggered, this, [this] {
-        EditModeTargets targets = EditModeScope();
-        ChooseNormal(targets);
+        RunUserAction([this] {
+            EditModeTargets targets = EditModeScope();
+            ChooseNormal(targets);
+        });
     });
     connect(menus.Chicken, &QAction::triggered, this, [this] {
-        EditModeTargets targets = EditModeScope();
-        ChooseChicken(targets);
+        RunUserAction([this] {
+            EditModeTargets targets = EditModeScope();
+            ChooseChicken(targets);
+        });
     });
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
 
     connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
-        SaveFlowContext flow = SaveFlow();
-        OpenChosenSaveFile(flow, path);
+        RunUserAction([this, &path] {
+            SaveFlowContext flow = SaveFlow();
+            OpenChosenSaveFile(flow, path);
+        });
     });
+}
+
+// The changes view follows every change of a value on the window, once per event: each change
+// restarts a zero timer, whose tick refreshes the open view.
+void frmMain::ConnectChangesView() {
+    changesRefresh_.setObjectName(QStringLiteral("changesRefresh"));
+    changesRefresh_.setSingleShot(true);
+    changesRefresh_.setInterval(0);
+    connect(&changesRefresh_, &QTimer::timeout, this, &frmMain::RefreshChangesView);
+    const auto refresh = [this] { changesRefresh_.start(); };
+    const QWidget* tabs = ui_.commands.stbForm;
+    for (uctUDText* spin : tabs->findChildren<uctUDText*>())
+        connect(spin, &uctUDText::Change, this, refresh);
+    for (SelectionBox* box : tabs->findChildren<SelectionBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, refresh);
+    for (QLineEdit* text : tabs->findChildren<QLineEdit*>())
+        connect(text, &QLineEdit::textChanged, this, refresh);
+    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, refresh);
+    connect(history_.get(), &EditHistory::Restored, this, refresh);
+    connect(&saveWatch_, &QFileSystemWatcher::fileChanged, this, refresh);
+}
+
+void frmMain::OpenChangesView() {
+    if (!changes_) {
+        changes_ = new frmChanges(this);
+        connect(changes_, &frmChanges::ShowControl, this, &frmMain::ShowControl);
+    }
+    RefreshChangesView();
+    changes_->show();
+    changes_->raise();
+    changes_->activateWindow();
+}
+
+// What a write would store now, from copies of the window's values (nothing on the window
+// changes), against the bytes the last load read.
+void frmMain::RefreshChangesView() {
+    changesRefresh_.stop();
+    if (!changes_) return;
+    // The file is watched again each time: a file replaced by renaming is a new file.
+    if (!saveWatch_.files().isEmpty()) saveWatch_.removePaths(saveWatch_.files());
+    if (!ui_.commands.cmdUpdate->isEnabled()) {
+        changes_->ShowWithoutFile();
+        return;
+    }
+    if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
+    const PendingWrite pending = GatherPendingWrite(ui_, state_);
+    changes_->ShowChanges(ChangesOfWrite(state_.LoadedSaveImage, pending.data, pending.options),
+                          SaveChangedOnDisk(state_));
+}
+
+// A row of the changes view names its control: show its tab and put the focus there.
+void frmMain::ShowControl(const QString& objectName) {
+    TabControl* tabs = ui_.commands.stbForm;
+    auto* control = tabs->findChild<QWidget*>(objectName);
+    if (!control) return;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(control)) tabs->setCurrentIndex(tab);
+    }
+    activateWindow();
+    raise();
+    if (auto* spin = qobject_cast<uctUDText*>(control)) {
+        spin->Text1()->setFocus(Qt::OtherFocusReason);
+    } else {
+        control->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // At most one sponsor box is checked: checking one clears the other two (whose own events then
@@ -171,11 +273,16 @@ void frmMain::SetSavePath(const QString& path) {
     cmnDg.fileName = path;
 }
 
-void frmMain::FillSelectionBoxes() { ::FillSelectionBoxes(ui_); }
+// The start-up's steps are not the user's: the history begins after each of them.
+void frmMain::FillSelectionBoxes() {
+    ::FillSelectionBoxes(ui_);
+    history_->StartNew();
+}
 
 void frmMain::ChooseEditMode(EditMode mode) {
     EditModeTargets targets = EditModeScope();
     ::ChooseEditMode(targets, mode);
+    history_->StartNew();
 }
 
 void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
@@ -183,9 +290,14 @@ void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirecto
 void frmMain::LoadSaveFile() {
     SaveFlowContext flow = SaveFlow();
     ::LoadSaveFile(flow);
+    history_->StartNew();
+    changesRefresh_.start();
 }
 
-void frmMain::EndStartUp() { state_.WindowReady = true; }
+void frmMain::EndStartUp() {
+    state_.WindowReady = true;
+    history_->StartNew();
+}
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QFileSystemWatcher>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 #include "rules/EditMode.h"
@@ -10,8 +12,10 @@
 #include "ui/controls/FileDialogSettings.h"
 #include "ui/controls/MainWindowControls.h"
 
+class EditHistory;
 class Prompts;
 class frmAbout;
+class frmChanges;
 struct EditModeTargets;
 struct SaveFlowContext;
 
@@ -71,6 +75,13 @@ private:
     friend class frmMainProbe;
 
     void ConnectEvents();
+    void ConnectChangesView();
+    void OpenChangesView();
+    void RefreshChangesView();
+    void ShowControl(const QString& objectName);
+    // Runs a command of a menu or a button as one action of the edit history.
+    template <typename Command>
+    void RunUserAction(Command&& command);
     void OnSponsorToggled(int index);
     void OnVersion();
     bool HandleFileDrag(QEvent* event);
@@ -83,5 +94,9 @@ private:
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_ = nullptr;
     QPointer<frmAbout> about_;  // the open version dialog, if any
+    std::unique_ptr<EditHistory> history_;
+    QPointer<frmChanges> changes_;  // the changes view, once opened
+    QTimer changesRefresh_;         // coalesces the edits of one event into one refresh
+    QFileSystemWatcher saveWatch_;  // the save file, while the changes view is open
     QString iniFilePath_;
 };

@@ -478,7 +478,13 @@ private slots:
             return shown;
         };
         QCOMPARE(items("file"), QStringList({"open=開く", "close=終了"}));
-        QCOMPARE(items("edit"), QStringList({"config=設定"}));
+        QCOMPARE(items("edit"),
+                 QStringList({"mnuUndo=元に戻す+shortcut", "mnuRedo=やり直し+shortcut", "=",
+                              "mnuChanges=変更点", "=", "config=設定"}));
+        QCOMPARE(window_->findChild<QAction*>("mnuUndo")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(window_->findChild<QAction*>("mnuRedo")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
         QCOMPARE(items("help"), QStringList({"version=バージョン"}));
 

@@ -19,6 +19,10 @@ QString NameFieldCaption(const QString& field) {
 }
 
 QString WriteFailureMessage(const SaveResult& result) {
+    return result.ok() ? QString() : WriteRefusalReason(result) + Unchanged;
+}
+
+QString WriteRefusalReason(const SaveResult& result) {
     QString reason;
     switch (result.status) {
         case SaveStatus::Ok:
@@ -59,7 +63,7 @@ QString WriteFailureMessage(const SaveResult& result) {
             reason = QStringLiteral("セーブファイルに書き込めませんでした。");
             break;
     }
-    return reason + Unchanged;
+    return reason;
 }
 
 QString FleetChangedMessage() {

@@ -12,6 +12,7 @@ struct LoadedSave {
     SaveData LoadedSaveData;  // the write goes out against it
     SaveOptions LoadedSaveOptions;
     QByteArray LoadedSaveImage;  // the bytes that load read, to tell a change by the game
+    int LoadsStarted = 0;        // how many loads have begun, whatever their outcome
 };
 
 // All run-time state of the main window, private to it and handed to its load and write flows:

@@ -1,6 +1,7 @@
 #include "ui/controls/SelectionBox.h"
 
 #include <QAbstractListModel>
+#include <QSignalBlocker>
 
 // The entries of one box. The rows are an implicitly shared list: a box filled from a code
 // list keeps a reference to the list's rows until an entry is added or removed.
@@ -43,6 +44,12 @@ public:
             rows_.append(rows);
         }
         endInsertRows();
+    }
+
+    void Reset(const QList<CodeRow>& rows) {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
     }
 
     void Remove(int position) {
@@ -113,6 +120,14 @@ qint32 SelectionBox::EntryData(int position) const {
 }
 
 QString SelectionBox::SelectedText() const { return EntryText(SelectedPosition()); }
+
+const QList<CodeRow>& SelectionBox::Entries() const { return rows_->Rows(); }
+
+void SelectionBox::RestoreEntries(const QList<CodeRow>& entries, int position) {
+    const QSignalBlocker quiet(this);
+    if (!entries.isSharedWith(rows_->Rows()) && entries != rows_->Rows()) rows_->Reset(entries);
+    SetPositionSilently(position);
+}
 
 void SelectionBox::SetPositionSilently(int position) {
     if (currentIndex() != position) {

@@ -38,6 +38,11 @@ public:
     qint32 EntryData(int position) const;
     QString SelectedText() const;  // empty when no entry is selected
 
+    // The entries, to be put back with the selection as they were (an undo): restoring raises
+    // no Click and no other signal of the box.
+    const QList<CodeRow>& Entries() const;
+    void RestoreEntries(const QList<CodeRow>& entries, int position);
+
 signals:
     void Click();
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <vector>
+
+#include "codelists/CodeList.h"
+#include "ui/controls/uctUDText.h"
+
+struct EditingState;
+struct MainWindowControls;
+
+// Everything the controls on the window's tabs show and hold that the user or a rule can
+// change: each spin box's value, limits, text and flags; each selection box's entries and
+// selected entry; each check box and option button; each name box's text; each label's caption;
+// the enabled states and the colours the hull rule sets; and the edit mode (the two menu items
+// and the mode text). Undo and redo put a snapshot back exactly as it was taken, without running
+// any rule: no control raises its events while it is restored.
+class WindowSnapshot {
+public:
+    static WindowSnapshot Take(const MainWindowControls& controls, const EditingState& state);
+    void Restore(MainWindowControls& controls, EditingState& state) const;
+
+    bool operator==(const WindowSnapshot&) const = default;
+
+private:
+    struct Box {
+        QList<CodeRow> entries;  // shared with the box's own list while neither changes
+        int position = -1;
+        bool enabled = true;
+        bool operator==(const Box& other) const {
+            return position == other.position && enabled == other.enabled &&
+                   (entries.isSharedWith(other.entries) || entries == other.entries);
+        }
+    };
+    struct Check {
+        bool checked = false;
+        bool enabled = true;
+        bool operator==(const Check&) const = default;
+    };
+    struct Text {
+        QString text;
+        bool enabled = true;
+        QColor background;
+        bool operator==(const Text&) const = default;
+    };
+
+    std::vector<uctUDText::State> spins_;
+    std::vector<Box> boxes_;
+    std::vector<Check> checks_;
+    std::vector<Text> texts_;
+    std::vector<QString> captions_;
+    bool normalChecked_ = true;
+    QString modeText_;
+};
