@@ -165,6 +165,7 @@ void frmMain::ConnectEvents() {
 // The changes view follows every change of a value on the window, once per event: each change
 // restarts a zero timer, whose tick refreshes the open view.
 void frmMain::ConnectChangesView() {
+    changesRefresh_.setParent(this);  // found by name, as the tests wait for it
     changesRefresh_.setObjectName(QStringLiteral("changesRefresh"));
     changesRefresh_.setSingleShot(true);
     changesRefresh_.setInterval(0);
