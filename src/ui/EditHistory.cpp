@@ -71,6 +71,15 @@ EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowSt
     settle_.setSingleShot(true);
     settle_.setInterval(0);
     connect(&settle_, &QTimer::timeout, this, &EditHistory::Settle);
+    // A pick runs from the opening of the list (moving through the list already selects) to
+    // the entry taken; the rules it runs come first, then the action is complete.
+    for (SelectionBox* box : controls.commands.stbForm->findChildren<SelectionBox*>()) {
+        connect(box, &SelectionBox::ListOpening, this, [this, box] { StartRun(box); });
+        connect(box, &QComboBox::activated, this, [this] {
+            openRun_ = nullptr;
+            settle_.start();
+        });
+    }
     QCoreApplication::instance()->installEventFilter(this);
     StartNew();
 }
@@ -103,8 +112,9 @@ void EditHistory::EndAction() {
     UpdateActions();
 }
 
-// After an input has been handled: an action is complete unless it is a run of typing, which
-// goes on until the focus leaves its box or another action starts.
+// After an input has been handled: an action is complete unless it is a run into one box (typing
+// or steps into a spin box or name box, a selection box's list until its pick), which goes on
+// until the focus leaves its box or another action starts.
 void EditHistory::Settle() {
     if (openRun_ && state_.LoadsStarted == baselineLoads_) {
         UpdateActions();
@@ -147,7 +157,7 @@ void EditHistory::Redo() {
 void EditHistory::Apply(const WindowSnapshot& snapshot) {
     restoring_ = true;
     snapshot.Restore(controls_, state_);
-    baseline_ = snapshot;
+    baseline_ = WindowSnapshot::Take(controls_, state_);
     restoring_ = false;
 }
 
@@ -198,10 +208,22 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() || !InWindow(watched)) return false;
     if (starts) {
         QObject* target = EditTarget(watched);
-        if (!openRun_ || target != openRun_) EndAction();
-        const bool typing = qobject_cast<uctUDText*>(target) || qobject_cast<QLineEdit*>(target);
-        if (typing) openRun_ = target;
+        const bool run = qobject_cast<uctUDText*>(target) || qobject_cast<QLineEdit*>(target) ||
+                         qobject_cast<SelectionBox*>(target);
+        if (run) {
+            StartRun(target);
+        } else {
+            EndAction();
+        }
     }
     settle_.start();
     return false;
+}
+
+// Input to target: a run already going into it goes on; otherwise the action under way ends
+// and a run into target begins.
+void EditHistory::StartRun(QObject* target) {
+    if (openRun_ && openRun_ == target) return;
+    EndAction();
+    openRun_ = target;
 }

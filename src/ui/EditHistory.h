@@ -12,10 +12,10 @@ struct MainWindowControls;
 struct WindowState;
 
 // Undo and redo of the user's actions on the main window. An action is what one user input
-// does, with everything the rules change inside it: a pick in a selection box, a click on a
-// check box or option button, a menu command such as a change of edit mode, or a run of typing
-// and up/down steps into one spin box or name box, which ends when the focus leaves the box or
-// another action starts.
+// does, with everything the rules change inside it: a pick in a selection box (from the opening
+// of its list to the entry taken), a click on a check box or option button, a menu command such
+// as a change of edit mode, or a run of typing and up/down steps into one spin box or name box,
+// which ends when the focus leaves the box or another action starts.
 //
 // Actions are told apart at the boundary of user input (key, mouse, wheel, input-method and
 // drop events on the window), before any handler runs, so that what the rules then set belongs
@@ -59,6 +59,7 @@ private:
     class SnapshotCommand;
 
     void EndAction();
+    void StartRun(QObject* target);
     void Settle();
     void UpdateActions();
     bool PendingChange();
@@ -74,7 +75,7 @@ private:
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action
     int baselineLoads_ = 0;
-    QPointer<QObject> openRun_;  // the box a run of typing goes into
+    QPointer<QObject> openRun_;  // the box a run of input goes into
     QTimer settle_;
     bool restoring_ = false;
 };

@@ -1,12 +1,14 @@
 #include "ui/WindowSnapshot.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "rules/EditMode.h"
 #include "rules/window/EditingState.h"
 #include "ui/controls/CaptionLabel.h"
 #include "ui/controls/MainWindowControls.h"
@@ -15,8 +17,9 @@
 
 namespace {
 
-// The controls of the tabs, each kind in the order of the widget tree, which never changes
-// once the layout is built. A spin box's own text box is part of the spin box.
+// The controls of the tabs, each kind in the order of their object names, which are unique and
+// never change (the order of the widget tree does: showing a tab raises its page). A spin box's
+// own text box is part of the spin box.
 struct TabControls {
     QList<uctUDText*> spins;
     QList<SelectionBox*> boxes;
@@ -37,6 +40,14 @@ TabControls ControlsOf(const MainWindowControls& controls) {
         if (!qobject_cast<uctUDText*>(text->parentWidget())) found.texts.append(text);
     }
     found.captions = tabs->findChildren<CaptionLabel*>();
+    const auto byName = [](const QObject* a, const QObject* b) {
+        return a->objectName() < b->objectName();
+    };
+    std::sort(found.spins.begin(), found.spins.end(), byName);
+    std::sort(found.boxes.begin(), found.boxes.end(), byName);
+    std::sort(found.checks.begin(), found.checks.end(), byName);
+    std::sort(found.texts.begin(), found.texts.end(), byName);
+    std::sort(found.captions.begin(), found.captions.end(), byName);
     return found;
 }
 
@@ -68,7 +79,6 @@ WindowSnapshot WindowSnapshot::Take(const MainWindowControls& controls,
     }
     shot.captions_.reserve(found.captions.size());
     for (const CaptionLabel* caption : found.captions) shot.captions_.push_back(caption->text());
-    shot.normalChecked_ = controls.menus.Normal->isChecked();
     shot.modeText_ = state.ModeText;
     return shot;
 }
@@ -110,11 +120,11 @@ void WindowSnapshot::Restore(MainWindowControls& controls, EditingState& state) 
     for (qsizetype i = 0; i < found.captions.size(); ++i) {
         if (found.captions[i]->text() != captions_[i]) found.captions[i]->setText(captions_[i]);
     }
-    {
-        const QSignalBlocker quietNormal(controls.menus.Normal);
-        const QSignalBlocker quietChicken(controls.menus.Chicken);
-        controls.menus.Normal->setChecked(normalChecked_);
-        controls.menus.Chicken->setChecked(!normalChecked_);
-    }
+    // The mode's rules run on a click (triggered), which setting the checked state does not raise.
+    const bool normal = EditModeFromText(modeText_) == EditMode::Normal;
+    QAction* checked = normal ? controls.menus.Normal : controls.menus.Chicken;
+    QAction* unchecked = normal ? controls.menus.Chicken : controls.menus.Normal;
+    checked->setChecked(true);
+    unchecked->setChecked(false);
     state.ModeText = modeText_;
 }

@@ -14,8 +14,8 @@ struct MainWindowControls;
 // Everything the controls on the window's tabs show and hold that the user or a rule can
 // change: each spin box's value, limits, text and flags; each selection box's entries and
 // selected entry; each check box and option button; each name box's text; each label's caption;
-// the enabled states and the colours the hull rule sets; and the edit mode (the two menu items
-// and the mode text). Undo and redo put a snapshot back exactly as it was taken, without running
+// the enabled states and the colours the hull rule sets; and the edit mode (the mode text, which
+// the two menu items show: a click checks its item before the mode's rule runs). Undo and redo put a snapshot back exactly as it was taken, without running
 // any rule: no control raises its events while it is restored.
 class WindowSnapshot {
 public:
@@ -51,6 +51,5 @@ private:
     std::vector<Check> checks_;
     std::vector<Text> texts_;
     std::vector<QString> captions_;
-    bool normalChecked_ = true;
     QString modeText_;
 };

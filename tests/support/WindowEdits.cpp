@@ -69,6 +69,8 @@ QStringList ShownValues(frmMain& window) {
     }
     for (const CaptionLabel* label : tabs->findChildren<CaptionLabel*>())
         lines << label->objectName() + " caption=" + label->text();
+    // By name: the order of the widget tree changes with the tab shown.
+    lines.sort();
     lines << "Normal " + Flag("checked", window.findChild<QAction*>("Normal")->isChecked());
     lines << "Chicken " + Flag("checked", window.findChild<QAction*>("Chicken")->isChecked());
     return lines;

@@ -121,6 +121,11 @@ qint32 SelectionBox::EntryData(int position) const {
 
 QString SelectionBox::SelectedText() const { return EntryText(SelectedPosition()); }
 
+void SelectionBox::showPopup() {
+    emit ListOpening();
+    QComboBox::showPopup();
+}
+
 const QList<CodeRow>& SelectionBox::Entries() const { return rows_->Rows(); }
 
 void SelectionBox::RestoreEntries(const QList<CodeRow>& entries, int position) {

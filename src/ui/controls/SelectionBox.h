@@ -43,8 +43,12 @@ public:
     const QList<CodeRow>& Entries() const;
     void RestoreEntries(const QList<CodeRow>& entries, int position);
 
+    void showPopup() override;
+
 signals:
     void Click();
+    // The list is about to open: what follows until a pick belongs to that pick.
+    void ListOpening();
 
 private:
     void SetPositionSilently(int position);
