@@ -1,12 +1,12 @@
 #include "ui/WindowSnapshot.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <QAction>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "rules/EditMode.h"
 #include "rules/window/EditingState.h"
@@ -59,8 +59,7 @@ void SetOwnEnabled(QWidget* widget, const QWidget* tabs, bool enabled) {
 
 }  // namespace
 
-WindowSnapshot WindowSnapshot::Take(const MainWindowControls& controls,
-                                    const EditingState& state) {
+WindowSnapshot WindowSnapshot::Take(const MainWindowControls& controls, const EditingState& state) {
     const QWidget* tabs = controls.commands.stbForm;
     const TabControls found = ControlsOf(controls);
     WindowSnapshot shot;

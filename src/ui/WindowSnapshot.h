@@ -15,8 +15,9 @@ struct MainWindowControls;
 // change: each spin box's value, limits, text and flags; each selection box's entries and
 // selected entry; each check box and option button; each name box's text; each label's caption;
 // the enabled states and the colours the hull rule sets; and the edit mode (the mode text, which
-// the two menu items show: a click checks its item before the mode's rule runs). Undo and redo put a snapshot back exactly as it was taken, without running
-// any rule: no control raises its events while it is restored.
+// the two menu items show: a click checks its item before the mode's rule runs). Undo and redo put
+// a snapshot back exactly as it was taken, without running any rule: no control raises its events
+// while it is restored.
 class WindowSnapshot {
 public:
     static WindowSnapshot Take(const MainWindowControls& controls, const EditingState& state);

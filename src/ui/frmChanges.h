@@ -27,7 +27,7 @@ public:
     void ShowWithoutFile();
 
     QLabel* lblFileChanged = nullptr;  // shown only when the file changed since the load
-    QLabel* lblSummary = nullptr;      // "変更はありません。", the number of rows, or a refusal
+    QLabel* lblSummary = nullptr;  // "変更はありません。", the number of rows, or a refusal
     QTreeWidget* lstChanges = nullptr;
 
     // The texts the view shows.

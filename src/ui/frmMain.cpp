@@ -66,8 +66,8 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
 
-    history_ = std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo,
-                                             *ui_.menus.mnuRedo);
+    history_ =
+        std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
     ConnectEvents();
     ConnectChangesView();
 }

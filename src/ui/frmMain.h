@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMainWindow>
 #include <QFileSystemWatcher>
+#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QTimer>

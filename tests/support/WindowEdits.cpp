@@ -43,8 +43,9 @@ QStringList ShownValues(frmMain& window) {
     for (const uctUDText* spin : tabs->findChildren<uctUDText*>()) {
         lines << QStringLiteral("%1 value=%2 Max=%3 Min=%4 text=%5 %6 %7 back=%8")
                      .arg(spin->objectName(), Number(spin->value()), Number(spin->Max()),
-                          Number(spin->Min()), spin->Text1()->text(), Flag("Locked", spin->Locked()),
-                          Flag("Enabled", spin->Enabled()), spin->BackColor().name());
+                          Number(spin->Min()), spin->Text1()->text(),
+                          Flag("Locked", spin->Locked()), Flag("Enabled", spin->Enabled()),
+                          spin->BackColor().name());
     }
     for (const SelectionBox* box : tabs->findChildren<SelectionBox*>()) {
         QStringList entries;

@@ -8,10 +8,11 @@ class QWidget;
 class frmMain;
 class WindowFixture;
 
-// Everything the tabs of the window show and hold, one line per control, under its object name: each spin box's value, limits, text and flags, each selection
-// box's entries, selection and enabled state, each check box and option button, each name box,
-// each label's caption, and the edit mode. Two windows that give the same lines look and behave
-// alike; a failed comparison names the first control that differs. Lines are sorted by name.
+// Everything the tabs of the window show and hold, one line per control, under its object name:
+// each spin box's value, limits, text and flags, each selection box's entries, selection and
+// enabled state, each check box and option button, each name box, each label's caption, and the
+// edit mode. Two windows that give the same lines look and behave alike; a failed comparison names
+// the first control that differs. Lines are sorted by name.
 QStringList ShownValues(frmMain& window);
 
 // Shows the tab that holds control, as a user does before reaching it.

@@ -2,8 +2,10 @@
 // stores, field by field, over random saves, random edits and both edit modes; it follows the
 // edits as they are made, says so when nothing would change and when the file changed on disk,
 // and gathering what a write would store moves nothing on the window.
+#include <QApplication>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -76,6 +78,7 @@ private slots:
     void withoutFileSaysSo();
     void nameTheFileCannotHoldIsSaid();
     void notModal();
+    void rowLeadsToItsControl();
 };
 
 void ChangesView::rowsAreWhatTheWriteStores_data() {
@@ -137,7 +140,8 @@ void ChangesView::hullChangeListsEveryValueItSets() {
     WindowFixture h;
     h.startWithSave(h.putSave(RichSaveImage()));
     OpenView(h);
-    WindowFixture::pick(h.Box("cmbShipkb", 0), WindowFixture::positionOfCode(h.Box("cmbShipkb", 0), 0));
+    WindowFixture::pick(h.Box("cmbShipkb", 0),
+                        WindowFixture::positionOfCode(h.Box("cmbShipkb", 0), 0));
     QStringList captions;
     for (const QStringList& row : ShownRows(h)) captions << row[0];
     const QString ship = QStringLiteral("船舶情報１ / １隻目 / ");
@@ -191,9 +195,8 @@ void ChangesView::fileChangedOnDiskIsSaid() {
     frmChanges* view = OpenView(h);
     ShownRows(h);
     QVERIFY(!view->lblFileChanged->isVisible());
-    QVERIFY(WriteFileBytes(save, SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) {
-                               d.Money = 5;
-                           })));
+    QVERIFY(WriteFileBytes(
+        save, SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) { d.Money = 5; })));
     WindowFixture::type(h.Spin("uctParam", 0), "12");
     ShownRows(h);
     QVERIFY(view->lblFileChanged->isVisible());
@@ -233,6 +236,22 @@ void ChangesView::notModal() {
     QVERIFY(h.window->isEnabled());
     WindowFixture::type(h.Spin("uctParam", 0), "3");
     QCOMPARE(ShownRows(h).size(), 1);
+}
+
+// Activating a row (a double click, or Return) shows the tab of its control and puts the focus
+// there.
+void ChangesView::rowLeadsToItsControl() {
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    frmChanges* view = OpenView(h);
+    WindowFixture::type(h.Spin("uctSailorCnt", 1), "7");
+    QCOMPARE(ShownRows(h).size(), 1);
+    auto* tabs = h.window->findChild<QTabWidget*>(QStringLiteral("stbForm"));
+    tabs->setCurrentIndex(0);
+    QTreeWidgetItem* row = view->lstChanges->topLevelItem(0);
+    emit view->lstChanges->itemActivated(row, 0);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QTRY_COMPARE(QApplication::focusWidget(), h.Spin("uctSailorCnt", 1)->Text1());
 }
 
 QTEST_MAIN(ChangesView)

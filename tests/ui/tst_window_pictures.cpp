@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
-
 #include <QTreeWidget>
 
 #include "support/RichSave.h"

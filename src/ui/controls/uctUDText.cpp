@@ -131,8 +131,8 @@ void uctUDText::StepDown() {
 }
 
 uctUDText::State uctUDText::SavedState() const {
-    return {m_value,       m_max,    m_min,    m_text1->text(), m_lastAcceptedText,
-            Locked(),      Enabled(), BackColor()};
+    return {m_value,  m_max,     m_min,      m_text1->text(), m_lastAcceptedText,
+            Locked(), Enabled(), BackColor()};
 }
 
 void uctUDText::RestoreState(const State& state) {

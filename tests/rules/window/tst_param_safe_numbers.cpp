@@ -18,8 +18,8 @@ QList<uctUDText*> ExaminedBoxes(MainWindowControls& w) {
     boxes << w.player.uctMeisei << w.player.uctAkumei << w.player.uctStamina;
     boxes << QList<uctUDText*>(w.player.uctMoney.begin(), w.player.uctMoney.end());
     for (const ShipFrame& s : w.Ships)
-        boxes << s.uctSailorCnt << s.uctSpeed << s.uctSpeedMax << s.uctDF << s.uctDFMax
-              << s.uctHCnt << s.uctHCntMax;
+        boxes << s.uctSailorCnt << s.uctSpeed << s.uctSpeedMax << s.uctDF << s.uctDFMax << s.uctHCnt
+              << s.uctHCntMax;
     return boxes;
 }
 
