@@ -189,19 +189,20 @@ void frmMain::OpenChangesView() {
         changes_ = new frmChanges(this);
         connect(changes_, &frmChanges::ShowControl, this, &frmMain::ShowControl);
     }
-    RefreshChangesView();
     changes_->show();
     changes_->raise();
     changes_->activateWindow();
+    RefreshChangesView();
 }
 
 // What a write would store now, from copies of the window's values (nothing on the window
 // changes), against the bytes the last load read.
 void frmMain::RefreshChangesView() {
     changesRefresh_.stop();
-    if (!changes_) return;
     // The file is watched again each time: a file replaced by renaming is a new file.
     if (!saveWatch_.files().isEmpty()) saveWatch_.removePaths(saveWatch_.files());
+    // A closed view is brought up to date when it opens again.
+    if (!changes_ || !changes_->isVisible()) return;
     if (!ui_.commands.cmdUpdate->isEnabled()) {
         changes_->ShowWithoutFile();
         return;

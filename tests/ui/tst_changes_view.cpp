@@ -79,6 +79,7 @@ private slots:
     void nameTheFileCannotHoldIsSaid();
     void notModal();
     void rowLeadsToItsControl();
+    void reopenedViewShowsEditsMadeWhileClosed();
 };
 
 void ChangesView::rowsAreWhatTheWriteStores_data() {
@@ -252,6 +253,20 @@ void ChangesView::rowLeadsToItsControl() {
     emit view->lstChanges->itemActivated(row, 0);
     QCOMPARE(tabs->currentIndex(), 3);
     QTRY_COMPARE(QApplication::focusWidget(), h.Spin("uctSailorCnt", 1)->Text1());
+}
+
+void ChangesView::reopenedViewShowsEditsMadeWhileClosed() {
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    frmChanges* view = OpenView(h);
+    QCOMPARE(ShownRows(h).size(), 0);
+    view->close();
+    WindowFixture::type(h.Spin("uctParam", 3), "9");
+    WindowFixture::type(h.Spin("uctParam", 4), "8");
+    ShownRows(h);
+    QCOMPARE(view->lstChanges->topLevelItemCount(), 0);  // closed: not kept up to date
+    QCOMPARE(OpenView(h), view);
+    QCOMPARE(ShownRows(h).size(), 2);
 }
 
 QTEST_MAIN(ChangesView)

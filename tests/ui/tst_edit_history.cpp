@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -60,6 +61,7 @@ private slots:
     void loadAndWriteStartNewHistory();
     void nothingToUndoAfterStart();
     void undoKeepsChangesViewInStep();
+    void shortcutsInATextBoxAreTheWindows();
 };
 
 void EditHistoryTest::undoAllAndRedoAll_data() {
@@ -294,6 +296,27 @@ void EditHistoryTest::undoKeepsChangesViewInStep() {
     QTRY_COMPARE(list->topLevelItemCount(), 0);
     h.Click("mnuRedo");
     QTRY_COMPARE(list->topLevelItemCount(), 1);
+}
+
+// Ctrl+Z and Ctrl+Y pressed while typing in a box are the menu's: the whole action is taken
+// back (the rules it ran too), not only the box's last keystroke.
+void EditHistoryTest::shortcutsInATextBoxAreTheWindows() {
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    h.window->findChild<QTabWidget*>(QStringLiteral("stbForm"))->setCurrentIndex(3);
+    const QStringList loaded = ShownValues(*h.window);
+    QLineEdit* maximum = h.Spin("uctSpeedMax", 0)->Text1();
+    maximum->setFocus();
+    maximum->selectAll();
+    QTest::keyClicks(maximum, "20");
+    QCOMPARE(h.Spin("uctSpeed", 0)->value(), 2.0);
+    QTest::keyClick(maximum, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownValues(*h.window), loaded);
+    QTest::keyClick(maximum, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(maximum->text(), QStringLiteral("20"));
+    QCOMPARE(h.Spin("uctSpeed", 0)->value(), 2.0);
 }
 
 QTEST_MAIN(EditHistoryTest)
