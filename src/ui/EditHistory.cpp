@@ -92,7 +92,7 @@ void EditHistory::StartNew() {
     openRun_ = nullptr;
     baseline_ = WindowSnapshot::Take(controls_, state_);
     baselineLoads_ = state_.LoadsStarted;
-    UpdateActions();
+    UpdateActions(false);
 }
 
 // Closes the action under way: a load since the last action starts a new history; otherwise
@@ -109,7 +109,7 @@ void EditHistory::EndAction() {
         stack_.push(new SnapshotCommand(*this, baseline_, now));
         baseline_ = std::move(now);
     }
-    UpdateActions();
+    UpdateActions(false);
 }
 
 // After an input has been handled: an action is complete unless it is a run into one box (typing
@@ -117,7 +117,7 @@ void EditHistory::EndAction() {
 // until the focus leaves its box or another action starts.
 void EditHistory::Settle() {
     if (openRun_ && state_.LoadsStarted == baselineLoads_) {
-        UpdateActions();
+        UpdateActions(PendingChange());
         return;
     }
     EndAction();
@@ -128,12 +128,9 @@ bool EditHistory::PendingChange() {
            WindowSnapshot::Take(controls_, state_) != baseline_;
 }
 
-bool EditHistory::CanUndo() { return stack_.canUndo() || PendingChange(); }
-
-bool EditHistory::CanRedo() { return stack_.canRedo() && !PendingChange(); }
-
-void EditHistory::UpdateActions() {
-    const bool pending = PendingChange();
+// pending: the window changed since the last action, in a run that is still going on (it can be
+// taken back, and it drops what could be redone).
+void EditHistory::UpdateActions(bool pending) {
     undo_.setEnabled(stack_.canUndo() || pending);
     redo_.setEnabled(stack_.canRedo() && !pending);
 }
@@ -142,7 +139,7 @@ void EditHistory::Undo() {
     EndAction();
     if (!stack_.canUndo()) return;
     stack_.undo();
-    UpdateActions();
+    UpdateActions(false);
     emit Restored();
 }
 
@@ -150,7 +147,7 @@ void EditHistory::Redo() {
     EndAction();
     if (!stack_.canRedo()) return;
     stack_.redo();
-    UpdateActions();
+    UpdateActions(false);
     emit Restored();
 }
 

@@ -43,10 +43,9 @@ public:
     // Forgets every action: the window as it is now is where the history begins.
     void StartNew();
 
+    // Each closes the action under way first, so that typing not yet ended is taken back too.
     void Undo();
     void Redo();
-    bool CanUndo();
-    bool CanRedo();
 
 signals:
     // The window was put back to a snapshot (its controls raised no events).
@@ -61,7 +60,7 @@ private:
     void EndAction();
     void StartRun(QObject* target);
     void Settle();
-    void UpdateActions();
+    void UpdateActions(bool pending);
     bool PendingChange();
     void Apply(const WindowSnapshot& snapshot);
     bool InWindow(const QObject* object) const;
