@@ -1,6 +1,5 @@
 #include "ui/frmMain.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,18 +11,17 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "changes/WriteChanges.h"
 #include "rules/window/CalendarHandlers.h"
 #include "rules/window/EditModeCommands.h"
 #include "rules/window/ShipRules.h"
 #include "savedata/window/LoadSaveFile.h"
 #include "savedata/window/OpenSaveFile.h"
-#include "savedata/window/PendingWrite.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/UseChange.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniFilePath.h"
+#include "ui/ChangesViewFeed.h"
 #include "ui/DroppedSaveFile.h"
 #include "ui/EditHistory.h"
 #include "ui/FillSelectionBoxes.h"
@@ -34,7 +32,6 @@
 #include "ui/controls/WindowFonts.h"
 #include "ui/controls/uctUDText.h"
 #include "ui/frmAbout.h"
-#include "ui/frmChanges.h"
 #include "ui/frmMainLayout.h"
 
 frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
@@ -68,19 +65,16 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
 
     history_ =
         std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
+    changes_ = new ChangesViewFeed(*this, ui_, state_);
     ConnectEvents();
-    ConnectChangesView();
 }
 
-frmMain::~frmMain() {
-    delete about_;
-    delete changes_;
-}
+frmMain::~frmMain() { delete about_; }
 
 template <typename Command>
 void frmMain::RunUserAction(Command&& command) {
     history_->RunAction(std::forward<Command>(command));
-    changesRefresh_.start();
+    changes_->RefreshSoon();
 }
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
@@ -139,7 +133,8 @@ void frmMain::ConnectEvents() {
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
     connect(menus.mnuUndo, &QAction::triggered, this, [this] { history_->Undo(); });
     connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
-    connect(menus.mnuChanges, &QAction::triggered, this, &frmMain::OpenChangesView);
+    connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
+    connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
     connect(menus.Normal, &QAction::triggered, this, [this] {
         RunUserAction([this] {
             EditModeTargets targets = EditModeScope();
@@ -160,74 +155,6 @@ void frmMain::ConnectEvents() {
             OpenChosenSaveFile(flow, path);
         });
     });
-}
-
-// The changes view follows every change of a value on the window, once per event: each change
-// restarts a zero timer, whose tick refreshes the open view.
-void frmMain::ConnectChangesView() {
-    changesRefresh_.setParent(this);  // found by name, as the tests wait for it
-    changesRefresh_.setObjectName(QStringLiteral("changesRefresh"));
-    changesRefresh_.setSingleShot(true);
-    changesRefresh_.setInterval(0);
-    connect(&changesRefresh_, &QTimer::timeout, this, &frmMain::RefreshChangesView);
-    const auto refresh = [this] { changesRefresh_.start(); };
-    const QWidget* tabs = ui_.commands.stbForm;
-    for (uctUDText* spin : tabs->findChildren<uctUDText*>())
-        connect(spin, &uctUDText::Change, this, refresh);
-    for (SelectionBox* box : tabs->findChildren<SelectionBox*>())
-        connect(box, &QComboBox::currentIndexChanged, this, refresh);
-    for (QLineEdit* text : tabs->findChildren<QLineEdit*>())
-        connect(text, &QLineEdit::textChanged, this, refresh);
-    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::toggled, this, refresh);
-    connect(history_.get(), &EditHistory::Restored, this, refresh);
-    connect(&saveWatch_, &QFileSystemWatcher::fileChanged, this, refresh);
-}
-
-void frmMain::OpenChangesView() {
-    if (!changes_) {
-        changes_ = new frmChanges(this);
-        connect(changes_, &frmChanges::ShowControl, this, &frmMain::ShowControl);
-    }
-    changes_->show();
-    changes_->raise();
-    changes_->activateWindow();
-    RefreshChangesView();
-}
-
-// What a write would store now, from copies of the window's values (nothing on the window
-// changes), against the bytes the last load read.
-void frmMain::RefreshChangesView() {
-    changesRefresh_.stop();
-    // The file is watched again each time: a file replaced by renaming is a new file.
-    if (!saveWatch_.files().isEmpty()) saveWatch_.removePaths(saveWatch_.files());
-    // A closed view is brought up to date when it opens again.
-    if (!changes_ || !changes_->isVisible()) return;
-    if (!ui_.commands.cmdUpdate->isEnabled()) {
-        changes_->ShowWithoutFile();
-        return;
-    }
-    if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
-    const PendingWrite pending = GatherPendingWrite(ui_, state_);
-    changes_->ShowChanges(ChangesOfWrite(state_.LoadedSaveImage, pending.data, pending.options),
-                          SaveChangedOnDisk(state_));
-}
-
-// A row of the changes view names its control: show its tab and put the focus there.
-void frmMain::ShowControl(const QString& objectName) {
-    TabControl* tabs = ui_.commands.stbForm;
-    auto* control = tabs->findChild<QWidget*>(objectName);
-    if (!control) return;
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        if (tabs->widget(tab)->isAncestorOf(control)) tabs->setCurrentIndex(tab);
-    }
-    activateWindow();
-    raise();
-    if (auto* spin = qobject_cast<uctUDText*>(control)) {
-        spin->Text1()->setFocus(Qt::OtherFocusReason);
-    } else {
-        control->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 // At most one sponsor box is checked: checking one clears the other two (whose own events then
@@ -293,7 +220,7 @@ void frmMain::LoadSaveFile() {
     SaveFlowContext flow = SaveFlow();
     ::LoadSaveFile(flow);
     history_->StartNew();
-    changesRefresh_.start();
+    changes_->RefreshSoon();
 }
 
 void frmMain::EndStartUp() {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
 #include "rules/EditMode.h"
@@ -12,10 +10,10 @@
 #include "ui/controls/FileDialogSettings.h"
 #include "ui/controls/MainWindowControls.h"
 
+class ChangesViewFeed;
 class EditHistory;
 class Prompts;
 class frmAbout;
-class frmChanges;
 struct EditModeTargets;
 struct SaveFlowContext;
 
@@ -75,10 +73,6 @@ private:
     friend class frmMainProbe;
 
     void ConnectEvents();
-    void ConnectChangesView();
-    void OpenChangesView();
-    void RefreshChangesView();
-    void ShowControl(const QString& objectName);
     // Runs a command of a menu or a button as one action of the edit history.
     template <typename Command>
     void RunUserAction(Command&& command);
@@ -95,8 +89,6 @@ private:
     Prompts* prompts_ = nullptr;
     QPointer<frmAbout> about_;  // the open version dialog, if any
     std::unique_ptr<EditHistory> history_;
-    QPointer<frmChanges> changes_;  // the changes view, once opened
-    QTimer changesRefresh_;         // coalesces the edits of one event into one refresh
-    QFileSystemWatcher saveWatch_;  // the save file, while the changes view is open
+    ChangesViewFeed* changes_ = nullptr;  // a child: the changes view and what keeps it current
     QString iniFilePath_;
 };
