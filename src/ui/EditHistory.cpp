@@ -188,13 +188,14 @@ QObject* EditHistory::EditTarget(const QObject* object) const {
 bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (restoring_) return false;
-    if (type == QEvent::ShortcutOverride) {
-        // Ctrl+Z and Ctrl+Y are the menu's: a text box of the window does not claim them.
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        // Ctrl+Z and Ctrl+Y are the menu's: a text box of the window does not claim them, nor
+        // take them as its own undo while the menu's item is disabled.
         if (IsHistoryShortcut(*static_cast<QKeyEvent*>(event)) && InWindow(watched)) {
             event->ignore();
             return true;
         }
-        return false;
+        if (type == QEvent::ShortcutOverride) return false;
     }
     if (type == QEvent::FocusOut) {
         if (openRun_ && InWindow(watched) && EditTarget(watched) == openRun_) EndAction();

@@ -317,6 +317,17 @@ void EditHistoryTest::shortcutsInATextBoxAreTheWindows() {
     QTest::keyClick(maximum, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(maximum->text(), QStringLiteral("20"));
     QCOMPARE(h.Spin("uctSpeed", 0)->value(), 2.0);
+    // With nothing left to undo the box does not take the key as its own undo.
+    h.Click("mnuUndo");
+    QVERIFY(!CanUndo(h));
+    QTest::keyClicks(maximum, "5");
+    h.window->findChild<QTabWidget*>(QStringLiteral("stbForm"))->setFocus();
+    h.Click("mnuUndo");
+    maximum->setFocus();
+    QVERIFY(!CanUndo(h));
+    const QStringList before = ShownValues(*h.window);
+    QTest::keyClick(maximum, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownValues(*h.window), before);
 }
 
 QTEST_MAIN(EditHistoryTest)
