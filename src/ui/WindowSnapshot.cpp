@@ -105,10 +105,9 @@ void WindowSnapshot::Restore(MainWindowControls& controls, EditingState& state) 
     for (qsizetype i = 0; i < found.texts.size(); ++i) {
         QLineEdit* text = found.texts[i];
         const Text& saved = texts_[i];
-        if (text->text() != saved.text) {
-            const QSignalBlocker quiet(text);
-            text->setText(saved.text);
-        }
+        // No rule listens to a name box; its typing limit does, and must see the text put back
+        // to measure the next edit against it.
+        if (text->text() != saved.text) text->setText(saved.text);
         SetOwnEnabled(text, tabs, saved.enabled);
         if (text->palette().color(QPalette::Base) != saved.background) {
             QPalette palette = text->palette();

@@ -62,6 +62,7 @@ private slots:
     void nothingToUndoAfterStart();
     void undoKeepsChangesViewInStep();
     void shortcutsInATextBoxAreTheWindows();
+    void typingLimitMeasuresAgainstTheNamePutBack();
 };
 
 void EditHistoryTest::undoAllAndRedoAll_data() {
@@ -328,6 +329,24 @@ void EditHistoryTest::shortcutsInATextBoxAreTheWindows() {
     const QStringList before = ShownValues(*h.window);
     QTest::keyClick(maximum, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ShownValues(*h.window), before);
+}
+
+// A stored name longer than the typing limit, shortened, then put back by an undo: replacing its
+// last letter keeps it whole, as it does right after the load.
+void EditHistoryTest::typingLimitMeasuresAgainstTheNamePutBack() {
+    WindowFixture h;
+    const QString longName = QStringLiteral("abcdefghijklmnopqr");  // 18 letters fill the field
+    h.startWithSave(h.putSave(
+        SaveWith(RichSaveImage(), [&](SaveData& d, SaveOptions&) { d.FirstName = longName; })));
+    QLineEdit* name = h.text("txtFirst_Name");
+    QCOMPARE(name->text(), longName);
+    WindowFixture::type(name, "ab");
+    Settle();
+    h.Click("mnuUndo");
+    QCOMPARE(name->text(), longName);
+    name->setSelection(longName.size() - 1, 1);
+    QTest::keyClicks(name, "z");
+    QCOMPARE(name->text(), longName.chopped(1) + "z");
 }
 
 QTEST_MAIN(EditHistoryTest)
