@@ -16,8 +16,9 @@ struct MainWindowControls;
 // selected entry; each check box and option button; each name box's text; each label's caption;
 // the enabled states and the colours the hull rule sets; and the edit mode (the mode text, which
 // the two menu items show: a click checks its item before the mode's rule runs). Undo and redo put
-// a snapshot back exactly as it was taken, without running any rule: no control raises its events
-// while it is restored.
+// a snapshot back exactly as it was taken, without running any rule: the spin boxes, selection
+// boxes, check boxes and option buttons raise no event while restored (the name boxes, which no
+// rule listens to, do, so that their typing limit follows).
 class WindowSnapshot {
 public:
     static WindowSnapshot Take(const MainWindowControls& controls, const EditingState& state);
