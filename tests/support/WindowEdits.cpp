@@ -89,12 +89,14 @@ QString RandomWindowEdit(WindowFixture& fixture, QRandomGenerator& random) {
     switch (random.bounded(12)) {
         case 0:
         case 1:
-        case 2: {  // a number typed into a spin box, sometimes beyond its limits
+        case 2: {  // a number typed into a spin box, sometimes beyond its limits or with a half
             uctUDText* spin = Any(random, Reachable<uctUDText>(window));
             if (!spin) break;
             ShowTabOf(window, spin);
             const int top = random.bounded(3) == 0 ? 100000 : int(spin->Max()) + 2;
-            const QString digits = QString::number(random.bounded(qMax(top, 1) + 1));
+            QString digits = QString::number(random.bounded(qMax(top, 1) + 1));
+            // A half at times: the write rounds it to the even neighbour.
+            if (random.bounded(4) == 0) digits += ".5";
             WindowFixture::type(spin, digits);
             return spin->objectName() + " typed " + digits;
         }

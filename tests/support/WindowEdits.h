@@ -19,7 +19,8 @@ QStringList ShownValues(frmMain& window);
 void ShowTabOf(frmMain& window, QWidget* control);
 
 // One random edit through the real window as a user makes it, and a short description of it:
-// typing a number into a spin box, a step of its up or down button, a pick in a selection box,
-// a click on a check box or an option button, typing a name, or choosing an edit mode from the
-// menu. Only controls the user can reach are used (enabled, on the tab shown for the edit).
+// typing a number into a spin box (beyond its limits or with a half at times), a step of its up
+// or down button, a pick in a selection box, a click on a check box or an option button, typing
+// a name, or choosing an edit mode from the menu. Only controls the user can reach are used
+// (enabled, on the tab shown for the edit).
 QString RandomWindowEdit(WindowFixture& fixture, QRandomGenerator& random);
