@@ -49,11 +49,23 @@ void ChangesViewRows(benchmark::State& state) {
 }
 BENCHMARK(ChangesViewRows)->Unit(benchmark::kMicrosecond);
 
-void TakeSnapshot(benchmark::State& state) {
+// The scope is found once per window; taking, comparing and restoring run on every edit.
+void FindSnapshotScope(benchmark::State& state) {
     LoadedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        WindowSnapshot shot = WindowSnapshot::Take(flow.controls, flow.state);
+        WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
+        benchmark::DoNotOptimize(scope);
+    }
+}
+BENCHMARK(FindSnapshotScope)->Unit(benchmark::kMicrosecond);
+
+void TakeSnapshot(benchmark::State& state) {
+    LoadedWindow loaded;
+    SaveFlowContext flow = loaded.flow();
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
+    for (auto _ : state) {
+        WindowSnapshot shot = WindowSnapshot::Take(scope, flow.state);
         benchmark::DoNotOptimize(shot);
     }
 }
@@ -62,8 +74,9 @@ BENCHMARK(TakeSnapshot)->Unit(benchmark::kMicrosecond);
 void CompareSnapshots(benchmark::State& state) {
     LoadedWindow loaded;
     SaveFlowContext flow = loaded.flow();
-    const WindowSnapshot first = WindowSnapshot::Take(flow.controls, flow.state);
-    const WindowSnapshot second = WindowSnapshot::Take(flow.controls, flow.state);
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
+    const WindowSnapshot first = WindowSnapshot::Take(scope, flow.state);
+    const WindowSnapshot second = WindowSnapshot::Take(scope, flow.state);
     for (auto _ : state) benchmark::DoNotOptimize(first == second);
 }
 BENCHMARK(CompareSnapshots)->Unit(benchmark::kMicrosecond);
@@ -71,8 +84,9 @@ BENCHMARK(CompareSnapshots)->Unit(benchmark::kMicrosecond);
 void RestoreSnapshot(benchmark::State& state) {
     LoadedWindow loaded;
     SaveFlowContext flow = loaded.flow();
-    const WindowSnapshot shot = WindowSnapshot::Take(flow.controls, flow.state);
-    for (auto _ : state) shot.Restore(flow.controls, flow.state);
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
+    const WindowSnapshot shot = WindowSnapshot::Take(scope, flow.state);
+    for (auto _ : state) shot.Restore(scope, flow.state);
 }
 BENCHMARK(RestoreSnapshot)->Unit(benchmark::kMicrosecond);
 

@@ -65,7 +65,12 @@ private:
 
 EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state,
                          QAction& undo, QAction& redo)
-    : window_(window), controls_(controls), state_(state), undo_(undo), redo_(redo) {
+    : window_(window),
+      controls_(controls),
+      state_(state),
+      undo_(undo),
+      redo_(redo),
+      scope_(WindowSnapshot::Scope::Of(controls)) {
     // Each snapshot holds the whole window; a few hundred actions back is plenty.
     stack_.setUndoLimit(500);
     settle_.setSingleShot(true);
@@ -90,7 +95,7 @@ void EditHistory::StartNew() {
     settle_.stop();
     stack_.clear();
     openRun_ = nullptr;
-    baseline_ = WindowSnapshot::Take(controls_, state_);
+    baseline_ = WindowSnapshot::Take(scope_, state_);
     baselineLoads_ = state_.LoadsStarted;
     UpdateActions(false);
 }
@@ -104,7 +109,7 @@ void EditHistory::EndAction() {
         StartNew();
         return;
     }
-    WindowSnapshot now = WindowSnapshot::Take(controls_, state_);
+    WindowSnapshot now = WindowSnapshot::Take(scope_, state_);
     if (now != baseline_) {
         stack_.push(new SnapshotCommand(*this, baseline_, now));
         baseline_ = std::move(now);
@@ -125,7 +130,7 @@ void EditHistory::Settle() {
 
 bool EditHistory::PendingChange() {
     return state_.LoadsStarted == baselineLoads_ &&
-           WindowSnapshot::Take(controls_, state_) != baseline_;
+           WindowSnapshot::Take(scope_, state_) != baseline_;
 }
 
 // pending: the window changed since the last action, in a run that is still going on (it can be
@@ -153,8 +158,8 @@ void EditHistory::Redo() {
 
 void EditHistory::Apply(const WindowSnapshot& snapshot) {
     restoring_ = true;
-    snapshot.Restore(controls_, state_);
-    baseline_ = WindowSnapshot::Take(controls_, state_);
+    snapshot.Restore(scope_, state_);
+    baseline_ = WindowSnapshot::Take(scope_, state_);
     restoring_ = false;
 }
 

@@ -71,6 +71,7 @@ private:
     WindowState& state_;
     QAction& undo_;
     QAction& redo_;
+    const WindowSnapshot::Scope scope_;
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action
     int baselineLoads_ = 0;

@@ -17,20 +17,20 @@
 
 namespace {
 
-// The controls of the tabs, each kind in the order of their object names, which are unique and
-// never change (the order of the widget tree does: showing a tab raises its page). A spin box's
-// own text box is part of the spin box.
-struct TabControls {
-    QList<uctUDText*> spins;
-    QList<SelectionBox*> boxes;
-    QList<QAbstractButton*> checks;  // check boxes and option buttons
-    QList<QLineEdit*> texts;
-    QList<CaptionLabel*> captions;
-};
+bool OwnEnabled(const QWidget* widget, const QWidget* tabs) { return widget->isEnabledTo(tabs); }
 
-TabControls ControlsOf(const MainWindowControls& controls) {
+void SetOwnEnabled(QWidget* widget, const QWidget* tabs, bool enabled) {
+    if (OwnEnabled(widget, tabs) != enabled) widget->setEnabled(enabled);
+}
+
+}  // namespace
+
+WindowSnapshot::Scope WindowSnapshot::Scope::Of(const MainWindowControls& controls) {
+    Scope found;
     const QWidget* tabs = controls.commands.stbForm;
-    TabControls found;
+    found.tabs = tabs;
+    found.Normal = controls.menus.Normal;
+    found.Chicken = controls.menus.Chicken;
     found.spins = tabs->findChildren<uctUDText*>();
     found.boxes = tabs->findChildren<SelectionBox*>();
     for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>()) {
@@ -51,17 +51,8 @@ TabControls ControlsOf(const MainWindowControls& controls) {
     return found;
 }
 
-bool OwnEnabled(const QWidget* widget, const QWidget* tabs) { return widget->isEnabledTo(tabs); }
-
-void SetOwnEnabled(QWidget* widget, const QWidget* tabs, bool enabled) {
-    if (OwnEnabled(widget, tabs) != enabled) widget->setEnabled(enabled);
-}
-
-}  // namespace
-
-WindowSnapshot WindowSnapshot::Take(const MainWindowControls& controls, const EditingState& state) {
-    const QWidget* tabs = controls.commands.stbForm;
-    const TabControls found = ControlsOf(controls);
+WindowSnapshot WindowSnapshot::Take(const Scope& found, const EditingState& state) {
+    const QWidget* tabs = found.tabs;
     WindowSnapshot shot;
     shot.spins_.reserve(found.spins.size());
     for (const uctUDText* spin : found.spins) shot.spins_.push_back(spin->SavedState());
@@ -82,9 +73,8 @@ WindowSnapshot WindowSnapshot::Take(const MainWindowControls& controls, const Ed
     return shot;
 }
 
-void WindowSnapshot::Restore(MainWindowControls& controls, EditingState& state) const {
-    const QWidget* tabs = controls.commands.stbForm;
-    const TabControls found = ControlsOf(controls);
+void WindowSnapshot::Restore(const Scope& found, EditingState& state) const {
+    const QWidget* tabs = found.tabs;
     for (qsizetype i = 0; i < found.spins.size(); ++i) found.spins[i]->RestoreState(spins_[i]);
     for (qsizetype i = 0; i < found.boxes.size(); ++i) {
         SelectionBox* box = found.boxes[i];
@@ -120,8 +110,8 @@ void WindowSnapshot::Restore(MainWindowControls& controls, EditingState& state) 
     }
     // The mode's rules run on a click (triggered), which setting the checked state does not raise.
     const bool normal = EditModeFromText(modeText_) == EditMode::Normal;
-    QAction* checked = normal ? controls.menus.Normal : controls.menus.Chicken;
-    QAction* unchecked = normal ? controls.menus.Chicken : controls.menus.Normal;
+    QAction* checked = normal ? found.Normal : found.Chicken;
+    QAction* unchecked = normal ? found.Chicken : found.Normal;
     checked->setChecked(true);
     unchecked->setChecked(false);
     state.ModeText = modeText_;

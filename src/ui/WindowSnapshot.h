@@ -8,6 +8,12 @@
 #include "codelists/CodeList.h"
 #include "ui/controls/uctUDText.h"
 
+class CaptionLabel;
+class QAbstractButton;
+class QAction;
+class QLineEdit;
+class QWidget;
+class SelectionBox;
 struct EditingState;
 struct MainWindowControls;
 
@@ -21,8 +27,24 @@ struct MainWindowControls;
 // rule listens to, do, so that their typing limit follows).
 class WindowSnapshot {
 public:
-    static WindowSnapshot Take(const MainWindowControls& controls, const EditingState& state);
-    void Restore(MainWindowControls& controls, EditingState& state) const;
+    // The controls a snapshot covers, found once: each kind in the order of their object names,
+    // which are unique and never change (the order of the widget tree does: showing a tab raises
+    // its page). A spin box's own text box is part of the spin box.
+    struct Scope {
+        static Scope Of(const MainWindowControls& controls);
+
+        const QWidget* tabs = nullptr;  // stbForm
+        QAction* Normal = nullptr;
+        QAction* Chicken = nullptr;
+        QList<uctUDText*> spins;
+        QList<SelectionBox*> boxes;
+        QList<QAbstractButton*> checks;  // check boxes and option buttons
+        QList<QLineEdit*> texts;
+        QList<CaptionLabel*> captions;
+    };
+
+    static WindowSnapshot Take(const Scope& scope, const EditingState& state);
+    void Restore(const Scope& scope, EditingState& state) const;
 
     bool operator==(const WindowSnapshot&) const = default;
 
