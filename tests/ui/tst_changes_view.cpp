@@ -198,6 +198,7 @@ void ChangesView::fileChangedOnDiskIsSaid() {
     QVERIFY(!view->lblFileChanged->isVisible());
     QVERIFY(WriteFileBytes(
         save, SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) { d.Money = 5; })));
+    QTRY_VERIFY(view->lblFileChanged->isVisible());  // at once, without an edit
     WindowFixture::type(h.Spin("uctParam", 0), "12");
     ShownRows(h);
     QVERIFY(view->lblFileChanged->isVisible());
