@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/DiffCommand.h"
 #include "cli/ListsCommand.h"
 #include "cli/SaveJson.h"
 #include "cli/WriteInput.h"
@@ -216,6 +217,18 @@ const QList<CliCommand>& Commands() {
                  return UsageError(err, QStringLiteral("restore takes FILE and BACKUP"));
              return RestoreCommand(arguments[0], arguments[1], err);
          }},
+        {"diff",
+         "A B",
+         "print the fields whose values differ between two save files",
+         "Prints the fields whose values differ between the save files A and B as one JSON\n"
+         "object, keyed by the field paths of the messages (SaveData.Money,\n"
+         "SaveData.Ships[2].Hull), each value [a, b]. Exit status 0 when the files agree on\n"
+         "every field, 1 when they differ, 2 for bad usage or a file that cannot be read or\n"
+         "is not a valid save.",
+         {{"A", "the first save file", "A"}, {"B", "the second save file", "B"}},
+         [](const QStringList& arguments, QIODevice&, QTextStream& out, QTextStream& err) {
+             return RunDiffCommand(arguments, out, err);
+         }},
         {"lists",
          "[NAME...]",
          "print the code lists",
@@ -299,7 +312,7 @@ int RunCli(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextS
         QStringLiteral("Reads and writes the save file SAVEDATA.CDS as JSON.\n\n") + CommandList());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("dump, write, backups, restore or lists"),
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("dump, write, backups, restore, diff or lists"),
                                  QStringLiteral("COMMAND [ARGUMENT...]"));
     // Everything from the command's name on belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

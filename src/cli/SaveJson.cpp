@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "cli/SaveDataFields.h"
+#include "savedata/SaveDataFields.h"
 
 namespace {
 
@@ -185,7 +185,9 @@ private:
 
     bool parse(const QJsonValue& value, ShipSlot& out, const QString& path, const CodeRange*) {
         if (!value.isObject()) return wrongType(path, QStringLiteral("an object"));
-        JsonApplier slot(value.toObject(), path + '.');
+        // The applier keeps a reference to the object: it must outlive the walk.
+        const QJsonObject object = value.toObject();
+        JsonApplier slot(object, path + '.');
         VisitShipSlotFields(out, slot);
         slot.refuseUnknownKeys();
         if (slot.error) error = slot.error;

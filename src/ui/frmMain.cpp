@@ -26,7 +26,9 @@
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
 #include "settings/IniFilePath.h"
+#include "ui/ChangesViewFeed.h"
 #include "ui/DroppedSaveFile.h"
+#include "ui/EditHistory.h"
 #include "ui/FillSelectionBoxes.h"
 #include "ui/controls/AppIcon.h"
 #include "ui/controls/CommandShortcuts.h"
@@ -76,12 +78,21 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
 
+    history_ =
+        std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
+    changes_ = new ChangesViewFeed(*this, ui_, state_);
     ConnectEvents();
 }
 
 frmMain::~frmMain() {
     delete about_;
     delete restore_;
+}
+
+template <typename Command>
+void frmMain::RunUserAction(Command&& command) {
+    history_->RunAction(std::forward<Command>(command));
+    changes_->RefreshSoon();
 }
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
@@ -114,41 +125,58 @@ void frmMain::ConnectEvents() {
                 [this, i] { OnSponsorToggled(i); });
     }
 
+    // Commands run as actions of the edit history; a load among them starts a new history.
     const CommandButtons& commands = ui_.commands;
     connect(commands.cmdRead, &QPushButton::clicked, this, [this] {
-        SaveFlowContext flow = SaveFlow();
-        if (MayLoseUnwrittenEdits(flow, LosingEdits::DiscardOnly)) ::LoadSaveFile(flow);
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            if (MayLoseUnwrittenEdits(flow, LosingEdits::DiscardOnly)) ::LoadSaveFile(flow);
+        });
     });
     connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
-        SaveFlowContext flow = SaveFlow();
-        WriteSaveFile(flow);
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            WriteSaveFile(flow);
+        });
     });
     connect(commands.cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     const MainMenus& menus = ui_.menus;
     connect(menus.open, &QAction::triggered, this, [this] {
-        SaveFlowContext flow = SaveFlow();
-        OpenSaveFile(flow);
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            OpenSaveFile(flow);
+        });
     });
     for (int i = 0; i < RecentFilesMenu::ItemCount; ++i) {
         connect(menus.mnuRecent->Item(i), &QAction::triggered, this,
-                [this, i] { OnRecentFile(i); });
+                [this, i] { RunUserAction([this, i] { OnRecentFile(i); }); });
     }
     connect(menus.mnuRestore, &QAction::triggered, this, &frmMain::OnRestore);
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
+    connect(menus.mnuUndo, &QAction::triggered, this, [this] { history_->Undo(); });
+    connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
+    connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
+    connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
     connect(menus.Normal, &QAction::triggered, this, [this] {
-        EditModeTargets targets = EditModeScope();
-        ChooseNormal(targets);
+        RunUserAction([this] {
+            EditModeTargets targets = EditModeScope();
+            ChooseNormal(targets);
+        });
     });
     connect(menus.Chicken, &QAction::triggered, this, [this] {
-        EditModeTargets targets = EditModeScope();
-        ChooseChicken(targets);
+        RunUserAction([this] {
+            EditModeTargets targets = EditModeScope();
+            ChooseChicken(targets);
+        });
     });
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
 
     connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
-        SaveFlowContext flow = SaveFlow();
-        OpenChosenSaveFile(flow, path);
+        RunUserAction([this, &path] {
+            SaveFlowContext flow = SaveFlow();
+            OpenChosenSaveFile(flow, path);
+        });
     });
 }
 
@@ -182,8 +210,10 @@ void frmMain::OnRestore() {
     }
     restore_ = frmRestore::Open(state_.SavePath, backups, this);
     connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
-        SaveFlowContext flow = SaveFlow();
-        RestoreSaveFile(flow, backup.path, backup.time);
+        RunUserAction([this, &backup] {
+            SaveFlowContext flow = SaveFlow();
+            RestoreSaveFile(flow, backup.path, backup.time);
+        });
     });
 }
 
@@ -236,11 +266,16 @@ void frmMain::SetSavePath(const QString& path) {
     cmnDg.fileName = path;
 }
 
-void frmMain::FillSelectionBoxes() { ::FillSelectionBoxes(ui_); }
+// The start-up's steps are not the user's: the history begins after each of them.
+void frmMain::FillSelectionBoxes() {
+    ::FillSelectionBoxes(ui_);
+    history_->StartNew();
+}
 
 void frmMain::ChooseEditMode(EditMode mode) {
     EditModeTargets targets = EditModeScope();
     ::ChooseEditMode(targets, mode);
+    history_->StartNew();
 }
 
 void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
@@ -248,12 +283,15 @@ void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirecto
 void frmMain::LoadSaveFile() {
     SaveFlowContext flow = SaveFlow();
     ::LoadSaveFile(flow);
+    history_->StartNew();
+    changes_->RefreshSoon();
 }
 
 void frmMain::EndStartUp() {
     // A file loaded at start-up starts at the shown tab's first control.
     if (ui_.commands.stbForm->isEnabled()) FocusFirstControlOfShownTab(*ui_.commands.stbForm);
     state_.WindowReady = true;
+    history_->StartNew();
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }

@@ -10,6 +10,8 @@
 #include "ui/controls/FileDialogSettings.h"
 #include "ui/controls/MainWindowControls.h"
 
+class ChangesViewFeed;
+class EditHistory;
 class Prompts;
 class frmAbout;
 class frmRestore;
@@ -79,6 +81,9 @@ private:
     friend class frmMainProbe;
 
     void ConnectEvents();
+    // Runs a command of a menu or a button as one action of the edit history.
+    template <typename Command>
+    void RunUserAction(Command&& command);
     void OnSponsorToggled(int index);
     void OnVersion();
     void OnRestore();
@@ -94,5 +99,7 @@ private:
     Prompts* prompts_ = nullptr;
     QPointer<frmAbout> about_;      // the open version dialog, if any
     QPointer<frmRestore> restore_;  // the open restore dialog, if any
+    std::unique_ptr<EditHistory> history_;
+    ChangesViewFeed* changes_ = nullptr;  // a child: the changes view and what keeps it current
     QString iniFilePath_;
 };

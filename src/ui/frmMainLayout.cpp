@@ -563,6 +563,13 @@ void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {
 
     m.edit = menu(bar, "edit", "編集");
     bar->addMenu(m.edit);
+    m.mnuUndo = item(m.edit, "mnuUndo", "元に戻す");
+    m.mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m.mnuRedo = item(m.edit, "mnuRedo", "やり直し");
+    m.mnuRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m.edit->addSeparator();
+    m.mnuChanges = item(m.edit, "mnuChanges", "変更点");
+    m.edit->addSeparator();
     m.config = menu(m.edit, "config", "設定");
     m.edit->addMenu(m.config);
     m.Normal = item(m.config, "Normal", "Normal");

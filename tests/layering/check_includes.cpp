@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Which folder may include which, besides itself. A folder missing here may include nothing.
-// Nothing includes app/; pure logic (the first five and cli) includes no window code.
+// Nothing includes app/; pure logic (the first five, changes and cli) includes no window code.
 const std::map<std::string, std::set<std::string>> kAllowedEdges = {
     {"base", {}},
     {"program", {}},
@@ -32,16 +32,17 @@ const std::map<std::string, std::set<std::string>> kAllowedEdges = {
     {"codelists", {"base"}},
     {"rules", {"codelists", "base"}},
     {"settings", {"base"}},
+    {"changes", {"savedata", "codelists", "base"}},
     {"cli", {"program", "savedata", "codelists", "base"}},
     {"ui/controls", {"codelists", "base"}},
     {"rules/window", {"ui/controls", "rules", "codelists", "base"}},
     {"savedata/window", {"rules/window", "ui/controls", "savedata", "rules", "codelists", "base"}},
     {"ui",
-     {"savedata/window", "rules/window", "ui/controls", "savedata", "rules", "settings",
+     {"savedata/window", "rules/window", "ui/controls", "changes", "savedata", "rules", "settings",
       "codelists", "base"}},
     {"app",
-     {"program", "ui", "savedata/window", "rules/window", "ui/controls", "savedata", "rules", "settings",
-      "codelists", "base"}},
+     {"program", "ui", "savedata/window", "rules/window", "ui/controls", "changes", "savedata",
+      "rules", "settings", "codelists", "base"}},
 };
 
 struct Faults {

@@ -1,4 +1,5 @@
-// Saves a picture of each tab of the main window and of the version dialog into the build
+// Saves a picture of each tab of the main window, of the version dialog and of the changes view
+// (after a few edits, as the README shows it) into the build
 // folder (NAVARUNE_TEST_OUTPUT, else the current folder), so that the window can be looked at
 // as a user sees it.
 #include <QAction>
@@ -8,9 +9,13 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 #include "ui/frmAbout.h"
+#include "ui/frmChanges.h"
 #include "ui/frmMain.h"
 
 class WindowPictures : public QObject {
@@ -64,6 +69,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(about));
         Save(about->grab(), QStringLiteral("frmAbout.png"));
         about->close();
+    }
+
+    void changesView() {
+        WindowFixture h;
+        h.startWithSave(h.putSave(RichSaveImage()));
+        WindowFixture::type(h.Spin("uctParam", 0), "95");
+        WindowFixture::type(h.Spin("uctMoney", 0), "999999");
+        WindowFixture::pick(h.box("cmbSyoku"), 5);
+        SelectionBox* hull = h.Box("cmbShipkb", 1);
+        WindowFixture::pick(hull, WindowFixture::positionOfCode(hull, 7));
+        h.Click("mnuChanges");
+        auto* view = h.window->findChild<frmChanges*>(QStringLiteral("frmChanges"));
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(view->lstChanges->topLevelItemCount() > 5);
+        view->resize(640, 360);
+        Save(view->grab(), QStringLiteral("frmChanges.png"));
     }
 };
 

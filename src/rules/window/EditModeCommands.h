@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "rules/EditMode.h"
 #include "ui/controls/MainWindowControls.h"
 
@@ -38,3 +40,11 @@ void ChooseEditMode(EditModeTargets& window, EditMode mode);
 // and the face graphic are not examined. A current box comes before its maximum box, so setting
 // the maximum (and the maximum-follow rule it runs) clamps the current value last.
 void ParamSafe(PlayerTab& player, ShipFrames& Ships);
+
+// The numbers ParamSafe would leave in the boxes whose value it changes, worked out on copies
+// of the boxes' numbers, texts and limits, with the maximum-follow rule that setting a maximum
+// box runs: no box changes and no event is raised. A write runs ParamSafe on the boxes before
+// it gathers them, so these are the numbers it stores; the changes view shows them without
+// moving anything the user sees.
+using SpinNumbers = QHash<const uctUDText*, double>;
+SpinNumbers ParamSafeNumbers(const PlayerTab& player, const ShipFrames& Ships);

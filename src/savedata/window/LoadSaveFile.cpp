@@ -50,6 +50,7 @@ bool RunFileSelectionStep(SaveFlowContext& w) {
 }
 
 void LoadSaveFile(SaveFlowContext& w) {
+    ++w.state.LoadsStarted;  // an edit history starts anew with every load
     w.state.LoadingFlag = 1;
     if (w.state.SavePath.isEmpty() || !SaveFileExists(w.state.SavePath)) {
         if (!RunFileSelectionStep(w)) return;

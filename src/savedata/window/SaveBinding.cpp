@@ -34,18 +34,16 @@ std::optional<T> Fitting(double number) {
     return static_cast<T>(number);
 }
 
-// The value a spin box gives: the nearest whole number, an exact half to the even one.
-double SpinNumber(const uctUDText& box) { return RoundHalfToEven(box.value()); }
-
 template <typename Accessor>
 FieldBinding Spin(uctUDText* box, Accessor field) {
     using T = FieldType<Accessor>;
+    const auto store = [field](SaveData& d, double number) {
+        if (const std::optional<T> fitting = Fitting<T>(RoundHalfToEven(number)))
+            field(d) = *fitting;
+    };
     return {box->objectName(),
             [box, field](const SaveData& d, const SaveOptions&) { box->setValue(field(d)); },
-            [box, field](SaveData& d, SaveOptions&) {
-                if (const std::optional<T> number = Fitting<T>(SpinNumber(*box)))
-                    field(d) = *number;
-            }};
+            [box, store](SaveData& d, SaveOptions&) { store(d, box->value()); }, box, store};
 }
 
 template <typename Accessor>
@@ -285,4 +283,17 @@ void ShowSaveValues(const MainWindowControls& w, const SaveData& data, const Sav
 void GatherSaveData(const MainWindowControls& w, SaveData& data, SaveOptions& options) {
     for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.gather(data, options);
     for (const FieldBinding& row : ValueBindings(w)) row.gather(data, options);
+}
+
+void GatherSaveData(const MainWindowControls& w, SaveData& data, SaveOptions& options,
+                    const SpinNumbers& numbers) {
+    for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.gather(data, options);
+    for (const FieldBinding& row : ValueBindings(w)) {
+        const auto number = row.spin ? numbers.constFind(row.spin) : numbers.constEnd();
+        if (number != numbers.constEnd()) {
+            row.storeNumber(data, *number);
+        } else {
+            row.gather(data, options);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "rules/window/EditModeCommands.h"
 #include "savedata/SaveData.h"
 
 struct MainWindowControls;
@@ -21,6 +22,9 @@ struct FieldBinding {
     QString control;  // objectName of the control, or of the first of a group
     std::function<void(const SaveData&, const SaveOptions&)> show;
     std::function<void(SaveData&, SaveOptions&)> gather;
+    // Spin boxes only: the box, and how gather stores a number it gives.
+    const uctUDText* spin = nullptr;
+    std::function<void(SaveData&, double)> storeNumber = {};
 };
 
 // The options shown before the validity test: optVersion from Edition, then chkSponsor from
@@ -40,3 +44,8 @@ void ShowSaveValues(const MainWindowControls& controls, const SaveData& data,
 // Reads every bound control into data and options; the fields without a control keep what the
 // caller put there (the last load's record indexes, flagship, kept bytes and so on).
 void GatherSaveData(const MainWindowControls& controls, SaveData& data, SaveOptions& options);
+
+// As GatherSaveData, but each spin box named in numbers gives that number instead of its value
+// (ParamSafeNumbers: what the box would hold after ParamSafe).
+void GatherSaveData(const MainWindowControls& controls, SaveData& data, SaveOptions& options,
+                    const SpinNumbers& numbers);

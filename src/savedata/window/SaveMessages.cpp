@@ -20,6 +20,10 @@ QString NameFieldCaption(const QString& field) {
 }
 
 QString WriteFailureMessage(const SaveResult& result) {
+    return result.ok() ? QString() : WriteRefusalReason(result) + Unchanged;
+}
+
+QString WriteRefusalReason(const SaveResult& result) {
     QString reason;
     switch (result.status) {
         case SaveStatus::Ok:
@@ -55,7 +59,10 @@ QString WriteFailureMessage(const SaveResult& result) {
                 "再読込してから書き込んで下さい。");
             break;
         case SaveStatus::FleetChanged:
-            return FleetChangedMessage();
+            reason = QStringLiteral(
+                "読み込んだ後にセーブファイルの船団の編成が変わっているため、上書きできません"
+                "（ゲームの船が失われるおそれがあります）。再読込してから書き込んで下さい。");
+            break;
         case SaveStatus::Locked:
             reason = QStringLiteral("別の書き込みが実行中のため書き込めません。");
             break;
@@ -75,15 +82,10 @@ QString WriteFailureMessage(const SaveResult& result) {
             reason = QStringLiteral("セーブファイルに書き込めませんでした。");
             break;
     }
-    return reason + Unchanged;
+    return reason;
 }
 
-QString FleetChangedMessage() {
-    return QStringLiteral(
-               "読み込んだ後にセーブファイルの船団の編成が変わっているため、上書きできません"
-               "（ゲームの船が失われるおそれがあります）。再読込してから書き込んで下さい。") +
-           Unchanged;
-}
+QString FleetChangedMessage() { return WriteFailureMessage(SaveResult(SaveStatus::FleetChanged)); }
 
 QString BackupTimeText(const QDateTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))

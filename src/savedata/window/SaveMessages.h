@@ -44,6 +44,8 @@ QString RecentFileMissing(const QString& path);
 // Why a write was refused or failed, as the user reads it. Every such write left the file as
 // it was, and the text says so.
 QString WriteFailureMessage(const SaveResult& result);
+// The same reason alone, without saying that the file was left as it was.
+QString WriteRefusalReason(const SaveResult& result);
 
 // Why overwriting a file that changed after the load was refused: its fleet (the ships listed,
 // their records or the flagship) is no longer the one the window's ships were read from, so

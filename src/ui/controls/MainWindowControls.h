@@ -23,14 +23,17 @@ class uctUDText;
 
 // The menu bar: menus and items under their names from the window description.
 struct MainMenus {
-    QMenu* file = nullptr;      // "ファイル"
-    QAction* open = nullptr;    // "開く"
+    QMenu* file = nullptr;                 // "ファイル"
+    QAction* open = nullptr;               // "開く"
     RecentFilesMenu* mnuRecent = nullptr;  // "最近使ったファイル", items "mnuRecent(0)" to (7)
     QAction* mnuRestore = nullptr;         // "バックアップから復元…"
-    QAction* close = nullptr;   // "終了"
-    QMenu* edit = nullptr;      // "編集"
-    QMenu* config = nullptr;    // "設定"
-    QAction* Normal = nullptr;  // checked at start
+    QAction* close = nullptr;              // "終了"
+    QMenu* edit = nullptr;                 // "編集"
+    QAction* mnuUndo = nullptr;            // "元に戻す" (Ctrl+Z)
+    QAction* mnuRedo = nullptr;            // "やり直し" (Ctrl+Y)
+    QAction* mnuChanges = nullptr;         // "変更点": the changes view
+    QMenu* config = nullptr;               // "設定"
+    QAction* Normal = nullptr;             // checked at start
     QAction* Chicken = nullptr;
     QMenu* help = nullptr;       // "ヘルプ"
     QAction* version = nullptr;  // "バージョン"

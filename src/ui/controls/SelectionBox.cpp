@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -88,6 +89,18 @@ void SelectionBox::AppendEntries(const QList<CodeRow>& rows) {
     SetPositionSilently(selected);
 }
 
+const QList<CodeRow>& SelectionBox::Entries() const { return rows_; }
+
+void SelectionBox::RestoreEntries(const QList<CodeRow>& entries, int position) {
+    const QSignalBlocker quiet(this);
+    if (!entries.isSharedWith(rows_) && entries != rows_) {
+        rows_.clear();
+        clear();
+        AppendEntries(entries);
+    }
+    SetPositionSilently(position);
+}
+
 void SelectionBox::RemoveEntry(int position) {
     if (position < 0 || position >= EntryCount()) {
         return;
@@ -132,6 +145,7 @@ void SelectionBox::SetPositionSilently(int position) {
 }
 
 void SelectionBox::showPopup() {
+    emit ListOpening();
     search_.Reset();
     QComboBox::showPopup();
     // The list is built with the first popup; typing there goes through this box's search

@@ -45,6 +45,11 @@ public:
     qint32 EntryData(int position) const;
     QString SelectedText() const;  // empty when no entry is selected
 
+    // The entries, to be put back with the selection as they were (an undo): restoring raises
+    // no Click and no other signal of the box.
+    const QList<CodeRow>& Entries() const;
+    void RestoreEntries(const QList<CodeRow>& entries, int position);
+
     void showPopup() override;
     void hidePopup() override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -54,6 +59,8 @@ public:
 
 signals:
     void Click();
+    // The list is about to open: what follows until a pick belongs to that pick.
+    void ListOpening();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

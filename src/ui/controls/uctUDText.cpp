@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -154,6 +155,25 @@ void uctUDText::StepBy(int steps) {
 // A step by key or wheel: what a press of the buttons gives, so nothing while they are disabled.
 void uctUDText::PressStep(int steps) {
     if (Enabled()) StepBy(steps);
+}
+
+uctUDText::State uctUDText::SavedState() const {
+    return {m_value,  m_max,     m_min,      m_text1->text(), m_lastAcceptedText,
+            Locked(), Enabled(), BackColor()};
+}
+
+void uctUDText::RestoreState(const State& state) {
+    m_value = state.value;
+    m_max = state.max;
+    m_min = state.min;
+    m_lastAcceptedText = state.lastAcceptedText;
+    if (m_text1->text() != state.text) {
+        const QSignalBlocker quiet(m_text1);
+        m_text1->setText(state.text);
+    }
+    if (Locked() != state.locked) setLocked(state.locked);
+    if (Enabled() != state.buttonsEnabled) setButtonsEnabled(state.buttonsEnabled);
+    if (BackColor() != state.backColor) setBackColor(state.backColor);
 }
 
 QLineEdit* uctUDText::Text1() const { return m_text1; }

@@ -64,6 +64,24 @@ public:
     void StepUp();
     void StepDown();
 
+    // What the control holds and shows that the window's rules change, to be put back exactly
+    // as it was (an undo).
+    struct State {
+        double value = 0;
+        double max = 0;
+        double min = 0;
+        QString text;
+        QString lastAcceptedText;
+        bool locked = false;
+        bool buttonsEnabled = true;
+        QColor backColor;
+        bool operator==(const State&) const = default;
+    };
+    State SavedState() const;
+    // Puts a saved state back: no text-change pass runs and no Change is raised, so no rule
+    // runs on the restored value.
+    void RestoreState(const State& state);
+
     QLineEdit* Text1() const;
     QWidget* UpDown1() const;
     QTimer* Timer1() const;

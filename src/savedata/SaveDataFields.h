@@ -3,7 +3,8 @@
 #include "savedata/SaveData.h"
 
 // The fields of SaveData, ShipSlot and SaveOptions by name, in record order: the one list that
-// both the JSON dump and the JSON write of navarune-cli walk, so the two cannot disagree.
+// the JSON dump and the JSON write of navarune-cli and the field diff (SaveDiff.h) walk, so
+// they cannot disagree.
 
 enum class FieldUse {
     Written,      // WriteSaveData stores it (or uses it, as the slave marks as read)

@@ -1,0 +1,23 @@
+#include "savedata/window/PendingWrite.h"
+
+#include <QFile>
+
+#include "rules/window/EditModeCommands.h"
+#include "savedata/window/SaveBinding.h"
+#include "ui/controls/MainWindowControls.h"
+
+PendingWrite GatherPendingWrite(const MainWindowControls& controls, const LoadedSave& loaded) {
+    PendingWrite pending{loaded.LoadedSaveData, loaded.LoadedSaveOptions};
+    GatherSaveData(controls, pending.data, pending.options,
+                   ParamSafeNumbers(controls.player, controls.Ships));
+    return pending;
+}
+
+bool SaveChangedOnDisk(const LoadedSave& loaded) {
+    if (loaded.SavePath.isEmpty()) return false;
+    QFile file(loaded.SavePath);
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    // One byte more than was read tells a file that grew.
+    const QByteArray now = file.read(loaded.LoadedSaveImage.size() + 1);
+    return now != loaded.LoadedSaveImage;
+}
