@@ -43,7 +43,7 @@ void ChangesViewRows(benchmark::State& state) {
     for (auto _ : state) {
         const PendingWrite pending = GatherPendingWrite(flow.controls, flow.state);
         const WriteChanges changes =
-            ChangesOfWrite(flow.state.LoadedSaveImage, pending.data, pending.options);
+            ChangesOfWrite(flow.state.Loaded.image(), pending.data, pending.options);
         benchmark::DoNotOptimize(changes.rows.size());
     }
 }

@@ -74,8 +74,8 @@ void GatherValues(benchmark::State& state) {
     LoadedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        SaveData data = loaded.state().LoadedSaveData;
-        SaveOptions options = loaded.state().LoadedSaveOptions;
+        SaveData data = loaded.state().Loaded.data();
+        SaveOptions options = loaded.state().Loaded.options();
         GatherSaveData(flow.controls, data, options);
         benchmark::DoNotOptimize(data);
     }

@@ -61,7 +61,7 @@ void ChangesViewFeed::Refresh() {
     }
     if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
     const PendingWrite pending = GatherPendingWrite(controls_, state_);
-    view_->ShowChanges(ChangesOfWrite(state_.LoadedSaveImage, pending.data, pending.options),
+    view_->ShowChanges(ChangesOfWrite(state_.Loaded.image(), pending.data, pending.options),
                        SaveChangedOnDisk(state_));
 }
 

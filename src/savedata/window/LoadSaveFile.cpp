@@ -71,9 +71,7 @@ void LoadSaveFile(SaveFlowContext& w) {
     }
 
     ShowWithFile(w, true);
-    w.state.LoadedSaveData = read.data;
-    w.state.LoadedSaveOptions = read.options;
-    w.state.LoadedSaveImage = read.image;
+    w.state.Loaded = SaveDocument(w.state.SavePath, read.image, read.data, read.options);
     ShowSaveValues(w.controls, read.data, read.options);
     w.state.LoadingFlag = 0;
     w.state.ShownAfterLoad = GatherWindowValues(w);

@@ -7,7 +7,7 @@
 #include "ui/controls/MainWindowControls.h"
 
 PendingWrite GatherPendingWrite(const MainWindowControls& controls, const LoadedSave& loaded) {
-    PendingWrite pending{loaded.LoadedSaveData, loaded.LoadedSaveOptions};
+    PendingWrite pending{loaded.Loaded.data(), loaded.Loaded.options()};
     GatherSaveData(controls, pending.data, pending.options,
                    ParamSafeNumbers(controls.player, controls.Ships));
     return pending;
@@ -18,6 +18,7 @@ bool SaveChangedOnDisk(const LoadedSave& loaded) {
     QFile file(loaded.SavePath);
     if (!file.open(QIODevice::ReadOnly)) return true;
     // One byte more than was read tells a file that grew.
-    const QByteArray now = file.read(loaded.LoadedSaveImage.size() + 1);
-    return now != loaded.LoadedSaveImage;
+    const QByteArray& image = loaded.Loaded.image();
+    const QByteArray now = file.read(image.size() + 1);
+    return now != image;
 }

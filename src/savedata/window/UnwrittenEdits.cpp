@@ -4,7 +4,7 @@
 #include "savedata/window/SaveFlowContext.h"
 
 GatheredValues GatherWindowValues(const SaveFlowContext& w) {
-    GatheredValues values{w.state.LoadedSaveData, w.state.LoadedSaveOptions};
+    GatheredValues values{w.state.Loaded.data(), w.state.Loaded.options()};
     GatherSaveData(w.controls, values.data, values.options);
     return values;
 }

@@ -7,6 +7,7 @@
 
 #include "rules/window/EditingState.h"
 #include "savedata/SaveData.h"
+#include "savedata/SaveDocument.h"
 
 // What a write would store: the window's values gathered onto the last load's records.
 struct GatheredValues {
@@ -17,10 +18,11 @@ struct GatheredValues {
 
 // The file the window shows: its path and what the last successful load read from it.
 struct LoadedSave {
-    QString SavePath;         // empty when no file is chosen
-    SaveData LoadedSaveData;  // the write goes out against it
-    SaveOptions LoadedSaveOptions;
-    QByteArray LoadedSaveImage;  // the bytes that load read, to tell a change by the game
+    QString SavePath;  // empty when no file is chosen
+    // The last successful load: its bytes (to tell a change by the game), its data and options
+    // (the write goes out against them) and the rules for writing over the file; navarune-cli
+    // writes through the same document.
+    SaveDocument Loaded;
     // The window's values as gathered right after the last successful load (every write ends
     // with one), to tell unwritten edits; none while the window shows no file.
     std::optional<GatheredValues> ShownAfterLoad;

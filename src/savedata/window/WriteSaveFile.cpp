@@ -30,8 +30,8 @@ bool WriteSaveFile(SaveFlowContext& w) {
     }
     ParamSafe(w.controls.player, w.controls.Ships);
 
-    const SaveDocument document(w.state.SavePath, w.state.LoadedSaveImage,
-                                w.state.LoadedSaveData, w.state.LoadedSaveOptions);
+    // The window is enabled only with a file loaded, so the document is of the save path.
+    const SaveDocument& document = w.state.Loaded;
     const SaveDocument::Edit gather = [&w](SaveData& data, SaveOptions& options) {
         GatherSaveData(w.controls, data, options);
     };
