@@ -7,28 +7,14 @@
 
 #include "cli/CliCommands.h"
 #include "savedata/SaveBackup.h"
+#include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun Run(const QStringList& arguments, const QString& input = {}) {
-    CliRun run;
-    QString inputText = input;
-    QTextStream in(&inputText, QIODevice::ReadOnly);
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    // Started by a path, as from the build folder; the help names the program all the same.
-    run.status =
-        RunCli(QStringList{QStringLiteral("build/src/cli/navarune-cli")} + arguments, in, out, err);
-    out.flush();
-    err.flush();
-    return run;
+// Started by a path, as from the build folder; the help names the program all the same.
+CliRun RunByPath(const QStringList& arguments, const QString& input = {}) {
+    return Run(arguments, input, QStringLiteral("build/src/cli/navarune-cli"));
 }
 
 QString FirstLine(const QString& text) { return text.section(u'\n', 0, 0); }
@@ -61,7 +47,7 @@ void TestCliCommandLine::programHelp_data() {
 
 void TestCliCommandLine::programHelp() {
     QFETCH(QStringList, arguments);
-    const CliRun run = Run(arguments);
+    const CliRun run = RunByPath(arguments);
     QCOMPARE(run.status, CliOk);
     QCOMPARE(run.err, QString());
     QCOMPARE(FirstLine(run.out),
@@ -80,7 +66,7 @@ void TestCliCommandLine::version_data() {
 
 void TestCliCommandLine::version() {
     QFETCH(QStringList, arguments);
-    const CliRun run = Run(arguments);
+    const CliRun run = RunByPath(arguments);
     QCOMPARE(run.status, CliOk);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out,
@@ -111,7 +97,7 @@ void TestCliCommandLine::commandHelp() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, usage);
     QFETCH(QString, describes);
-    const CliRun run = Run(arguments);
+    const CliRun run = RunByPath(arguments);
     QCOMPARE(run.status, CliOk);
     QCOMPARE(run.err, QString());
     QCOMPARE(FirstLine(run.out), usage);
@@ -137,7 +123,7 @@ void TestCliCommandLine::usageErrors_data() {
 void TestCliCommandLine::usageErrors() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const CliRun run = Run(arguments);
+    const CliRun run = RunByPath(arguments);
     QCOMPARE(run.status, CliBadInput);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QStringLiteral("navarune-cli: %1 (try --help)\n").arg(message));
@@ -177,7 +163,7 @@ void TestCliCommandLine::writeWithoutJson() {
     } else if (!source.isEmpty()) {
         arguments.append(source);
     }
-    const CliRun run = Run(arguments, input);
+    const CliRun run = RunByPath(arguments, input);
     QCOMPARE(run.status, CliBadInput);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err,

@@ -9,27 +9,10 @@
 #include "cli/CliCommands.h"
 #include "savedata/SaveBackup.h"
 #include "savedata/SaveFile.h"
+#include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun Run(const QStringList& arguments, const QString& input = {}) {
-    CliRun run;
-    QString inputText = input;
-    QTextStream in(&inputText, QIODevice::ReadOnly);
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = RunCli(QStringList{QStringLiteral("navarune-cli")} + arguments, in, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 const QJsonObject ParseObject(const QString& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());

@@ -16,28 +16,10 @@
 #include "savedata/SaveBackup.h"
 #include "savedata/SaveFile.h"
 #include "savedata/SaveImage.h"
+#include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunWithBytes(const QStringList& arguments, const QByteArray& input = {}) {
-    CliRun run;
-    QBuffer in;
-    in.setData(input);
-    in.open(QIODevice::ReadOnly);
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = RunCli(QStringList{QStringLiteral("navarune-cli")} + arguments, in, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 QByteArray Utf16WithMark(const QString& text) {
     QByteArray bytes("\xFF\xFE", 2);
