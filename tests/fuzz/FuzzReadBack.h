@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "FuzzCheck.h"
-#include "cli/SaveDataFields.h"
+#include "savedata/SaveDataFields.h"
 #include "savedata/SaveData.h"
 #include "savedata/ShiftJisText.h"
 
