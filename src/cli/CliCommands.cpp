@@ -60,8 +60,8 @@ bool ReadJsonInput(const QString& source, QIODevice& in, QByteArray& text, QStri
 }
 
 int WriteFailure(QTextStream& err, const QString& path, const SaveResult& written) {
-    const bool refusedName = written.status == SaveStatus::NameNotEncodable ||
-                             written.status == SaveStatus::NameTooLong;
+    const bool refusedName =
+        written.status == SaveStatus::NameNotEncodable || written.status == SaveStatus::NameTooLong;
     if (refusedName) {
         PrintError(err, QStringLiteral("SaveData.") + written.message() +
                             QStringLiteral("; nothing was written"));
@@ -71,8 +71,7 @@ int WriteFailure(QTextStream& err, const QString& path, const SaveResult& writte
     return CliFileError;
 }
 
-int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in,
-                 QTextStream& err) {
+int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, QTextStream& err) {
     SaveDocument document;
     const ReadResult read = document.load(path);
     if (!read.ok()) {
@@ -123,7 +122,8 @@ int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
             same = backup.read(MaximumSaveFileSize + 1) == current;
         list.append(QJsonObject{
             {QStringLiteral("Path"), *it},
-            {QStringLiteral("Time"), BackupTime(*it).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
+            {QStringLiteral("Time"),
+             BackupTime(*it).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
             {QStringLiteral("Size"), size},
             {QStringLiteral("SameAsFile"), same},
         });
@@ -264,8 +264,8 @@ bool IsHelpAsked(const QCommandLineParser& parser) {
 }
 
 // The arguments after the command's name: its own help, or the command run.
-int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in,
-               QTextStream& out, QTextStream& err) {
+int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in, QTextStream& out,
+               QTextStream& err) {
     const QString name = ProgramName + u' ' + QLatin1StringView(command.name);
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(command.description));
@@ -312,7 +312,8 @@ int RunCli(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextS
         QStringLiteral("Reads and writes the save file SAVEDATA.CDS as JSON.\n\n") + CommandList());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("dump, write, backups, restore, diff or lists"),
+    parser.addPositionalArgument(QStringLiteral("COMMAND"),
+                                 QStringLiteral("dump, write, backups, restore, diff or lists"),
                                  QStringLiteral("COMMAND [ARGUMENT...]"));
     // Everything from the command's name on belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

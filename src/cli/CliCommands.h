@@ -5,8 +5,9 @@
 
 #include "cli/CliExitStatus.h"
 
-// navarune-cli: dump, write, backups, restore, diff and lists. RunCli parses the arguments (program name first)
-// and dispatches; it writes results to out and one-line errors to err, and returns the exit status.
+// navarune-cli: dump, write, backups, restore, diff and lists. RunCli parses the arguments (program
+// name first) and dispatches; it writes results to out and one-line errors to err, and returns the
+// exit status.
 //
 //   navarune-cli dump FILE                 the save as one JSON object
 //   navarune-cli write FILE [JSONFILE|-]   store the fields of a JSON object (stdin by default)

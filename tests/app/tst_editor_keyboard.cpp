@@ -4,10 +4,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/RichSave.h"
-#include "support/WindowFixture.h"
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
 using namespace Qt::StringLiterals;
@@ -293,9 +293,9 @@ void EditorKeyboard::aKeyStepsAsAButtonPressDoes() {
 
     QWidget* buttons = maximum->UpDown1();
     QTest::mouseClick(buttons, Qt::LeftButton, {}, QPoint(buttons->width() / 2, 1));
-    const QList<double> byButton = {
-        maximum->value() - before - byKey[0], speed->value() - speedBefore - byKey[1],
-        maxChange.count() - byKey[2], speedChange.count() - byKey[3]};
+    const QList<double> byButton = {maximum->value() - before - byKey[0],
+                                    speed->value() - speedBefore - byKey[1],
+                                    maxChange.count() - byKey[2], speedChange.count() - byKey[3]};
     QCOMPARE(byKey, byButton);
     QCOMPARE(byKey[0], 1.0);
     QCOMPARE(byKey[2], 1.0);

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "support/WindowFixture.h"
 #include "app/QtTranslations.h"
+#include "support/WindowFixture.h"
 
 using namespace Qt::StringLiterals;
 

@@ -68,12 +68,14 @@ QString WriteRefusalReason(const SaveResult& result) {
             break;
         case SaveStatus::HardLinked:
             reason = QStringLiteral(
-                "セーブファイルに別の名前（ハードリンク）があり、書き込むとその名前が古い内容のまま残るため"
+                "セーブファイルに別の名前（ハードリンク）があり、書き込むとその名前が古い内容のまま"
+                "残るため"
                 "書き込めません。");
             break;
         case SaveStatus::OwnerNotKept:
             reason = QStringLiteral(
-                "書き込むとセーブファイルの所有者またはグループが変わってしまうため書き込めません。");
+                "書き込むとセーブファイルの所有者またはグループが変わってしまうため書き込めません"
+                "。");
             break;
         case SaveStatus::BackupFailed:
             reason = QStringLiteral("バックアップを作れないため書き込めません。");

@@ -26,7 +26,7 @@ struct LoadedSave {
     // The window's values as gathered right after the last successful load (every write ends
     // with one), to tell unwritten edits; none while the window shows no file.
     std::optional<GatheredValues> ShownAfterLoad;
-    int LoadsStarted = 0;        // how many loads have begun, whatever their outcome
+    int LoadsStarted = 0;  // how many loads have begun, whatever their outcome
 };
 
 // All run-time state of the main window, private to it and handed to its load and write flows:
