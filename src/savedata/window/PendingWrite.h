@@ -8,13 +8,10 @@
 
 struct MainWindowControls;
 
-// What 書込 would hand WriteSaveData if it ran now: the last load's SaveData and SaveOptions
-// with the window's values gathered in, the bounded numbers as ParamSafe would leave them. It
-// is worked out on copies; no control changes and no event is raised.
-struct PendingWrite {
-    SaveData data;
-    SaveOptions options;
-};
+// What 書込 would hand the save document if it ran now: the last load's SaveData and
+// SaveOptions with the window's values gathered in, the bounded numbers as ParamSafe would leave
+// them. It is worked out on copies; no control changes and no event is raised.
+using PendingWrite = GatheredValues;
 
 PendingWrite GatherPendingWrite(const MainWindowControls& controls, const LoadedSave& loaded);
 

@@ -1,12 +1,10 @@
 #include "savedata/window/UnwrittenEdits.h"
 
-#include "savedata/window/SaveBinding.h"
+#include "savedata/window/PendingWrite.h"
 #include "savedata/window/SaveFlowContext.h"
 
 GatheredValues GatherWindowValues(const SaveFlowContext& w) {
-    GatheredValues values{w.state.Loaded.data(), w.state.Loaded.options()};
-    GatherSaveData(w.controls, values.data, values.options);
-    return values;
+    return GatherPendingWrite(w.controls, w.state);
 }
 
 bool HasUnwrittenEdits(const SaveFlowContext& w) {

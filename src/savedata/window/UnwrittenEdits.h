@@ -4,8 +4,8 @@
 
 struct SaveFlowContext;
 
-// The window's values as a write would gather them, onto a copy of the last load's records:
-// only read from the controls, nothing clamped or changed on the way.
+// The window's values as a write would store them (GatherPendingWrite): read from the controls
+// onto a copy of the last load's records, nothing on the window changed on the way.
 GatheredValues GatherWindowValues(const SaveFlowContext& window);
 
 // Whether any value a write would store differs from what the window showed right after the
