@@ -8,7 +8,8 @@
 
 enum class FieldUse {
     Written,      // WriteSaveData stores it (or uses it, as the slave marks as read)
-    FixedByRead,  // binds the slot to its record; a write may not change it
+    FixedByRead,  // kept as read (binds a slot to its record, or is copied as read); a write may
+                  // not change it
     NotWritten,   // shown by dump, never stored: the options decide those bytes
 };
 
@@ -57,7 +58,7 @@ void VisitSaveDataFields(Data& d, Visitor& v) {
     v.field("Language", d.Language);
     v.field("Fame", d.Fame);
     v.field("Notoriety", d.Notoriety);
-    v.field("ShipTag", d.ShipTag);
+    v.field("ShipTag", d.ShipTag, FieldUse::FixedByRead);  // kept as read, copied to the ships
     v.field("FirstName", d.FirstName);
     v.field("FamilyName", d.FamilyName);
     v.field("FaceGraphic", d.FaceGraphic);

@@ -373,6 +373,10 @@ void TestCliDumpWrite::refused_data() {
     row("not an object", R"([1, 2])", "input");
     row("a changed flagship, which the writer never stores", R"({"SaveData": {"Flagship": 9}})",
         "SaveData.Flagship");
+    // The byte itself is kept as read; the writer only copies it into the ship records, which
+    // a changed tag would set apart from it.
+    row("a changed ship tag, which the writer keeps as read", R"({"SaveData": {"ShipTag": 117}})",
+        "SaveData.ShipTag");
     row("a section given twice", R"({"SaveData": {"Money": 1}, "SaveData": {"Fame": 2}})",
         "SaveData");
     row("a field given twice", R"({"SaveData": {"Money": 1, "Fame": 2, "Money": 3}})",
