@@ -4,41 +4,24 @@
 // snapshots. Run on the offscreen platform unless a platform is set.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-#include <memory>
-
 #include "GuiBenchmarkMain.h"
-#include "app/StartUp.h"
+#include "LoadedWindow.h"
 #include "changes/WriteChanges.h"
 #include "savedata/window/PendingWrite.h"
 #include "savedata/window/SaveFlowContext.h"
-#include "support/RecordingPrompts.h"
-#include "support/RichSave.h"
-#include "support/WindowProbe.h"
 #include "ui/WindowSnapshot.h"
 #include "ui/controls/uctUDText.h"
 #include "ui/frmMain.h"
 
 namespace {
 
-struct LoadedWindow {
-    QTemporaryDir folder;
-    RecordingPrompts prompts;
-    std::unique_ptr<frmMain> window =
-        std::make_unique<frmMain>(&prompts, folder.filePath(QStringLiteral("navarune.ini")));
-
-    LoadedWindow() {
-        const QString save = folder.filePath(QStringLiteral("SAVEDATA.CDS"));
-        WriteFileBytes(save, RichSaveImage());
-        StartMainWindow(*window, save);
-        // One edit, so that the rows are not empty.
-        window->findChild<uctUDText*>(QStringLiteral("uctParam(0)"))->setValue(12);
-    }
-    SaveFlowContext flow() { return frmMainProbe::Flow(*window); }
+// The loaded window with one edit, so that the rows are not empty.
+struct EditedWindow : LoadedWindow {
+    EditedWindow() { window->findChild<uctUDText*>(QStringLiteral("uctParam(0)"))->setValue(12); }
 };
 
 void ChangesViewRows(benchmark::State& state) {
-    LoadedWindow loaded;
+    EditedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
         const PendingWrite pending = GatherPendingWrite(flow.controls, flow.state);
@@ -51,7 +34,7 @@ BENCHMARK(ChangesViewRows)->Unit(benchmark::kMicrosecond);
 
 // The scope is found once per window; taking, comparing and restoring run on every edit.
 void FindSnapshotScope(benchmark::State& state) {
-    LoadedWindow loaded;
+    EditedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
         WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
@@ -61,7 +44,7 @@ void FindSnapshotScope(benchmark::State& state) {
 BENCHMARK(FindSnapshotScope)->Unit(benchmark::kMicrosecond);
 
 void TakeSnapshot(benchmark::State& state) {
-    LoadedWindow loaded;
+    EditedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
     for (auto _ : state) {
@@ -72,7 +55,7 @@ void TakeSnapshot(benchmark::State& state) {
 BENCHMARK(TakeSnapshot)->Unit(benchmark::kMicrosecond);
 
 void CompareSnapshots(benchmark::State& state) {
-    LoadedWindow loaded;
+    EditedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
     const WindowSnapshot first = WindowSnapshot::Take(scope, flow.state);
@@ -82,7 +65,7 @@ void CompareSnapshots(benchmark::State& state) {
 BENCHMARK(CompareSnapshots)->Unit(benchmark::kMicrosecond);
 
 void RestoreSnapshot(benchmark::State& state) {
-    LoadedWindow loaded;
+    EditedWindow loaded;
     SaveFlowContext flow = loaded.flow();
     const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
     const WindowSnapshot shot = WindowSnapshot::Take(scope, flow.state);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GuiBenchmarkMain.h"
+#include "LoadedWindow.h"
 #include "app/StartUp.h"
 #include "savedata/SaveFile.h"
 #include "savedata/window/LoadSaveFile.h"
@@ -21,22 +22,6 @@
 
 namespace {
 
-// A started window with the rich save loaded, its settings and save in a temporary folder.
-struct LoadedWindow {
-    QTemporaryDir folder;
-    RecordingPrompts prompts;
-    std::unique_ptr<frmMain> window =
-        std::make_unique<frmMain>(&prompts, folder.filePath(QStringLiteral("navarune.ini")));
-
-    LoadedWindow() {
-        const QString save = folder.filePath(QStringLiteral("SAVEDATA.CDS"));
-        WriteFileBytes(save, RichSaveImage());
-        StartMainWindow(*window, save);
-    }
-    int messages() const { return static_cast<int>(prompts.messages.size()); }
-    SaveFlowContext flow() { return frmMainProbe::Flow(*window); }
-    WindowState& state() { return State(*window); }
-};
 
 void LoadIntoWindow(benchmark::State& state) {
     LoadedWindow loaded;

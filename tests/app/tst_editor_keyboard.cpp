@@ -7,6 +7,7 @@
 #include "savedata/window/SaveMessages.h"
 #include "settings/IniFile.h"
 #include "support/RichSave.h"
+#include "support/TypedKeys.h"
 #include "support/WindowFixture.h"
 #include "ui/controls/TabControl.h"
 
@@ -66,24 +67,6 @@ bool StartActiveWithoutFile(WindowFixture& h) {
     h.start();
     h.window->activateWindow();
     return QTest::qWaitForWindowActive(h.window.get());
-}
-
-// Keys as typed: ASCII with its key code, anything else (kana typed directly) as text alone.
-void TypeKeys(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x7F) {
-            QTest::keyClick(target, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
-// Text as an input method commits it once its word is converted.
-void Commit(QWidget* target, const QString& text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 // A key pressed in the window, to whatever has the focus.

@@ -8,6 +8,7 @@
 
 #include "codelists/CodeList.h"
 #include "ui/controls/CodeCombo.h"
+#include "support/TypedKeys.h"
 #include "ui/controls/SelectionBox.h"
 
 using namespace Qt::StringLiterals;
@@ -18,24 +19,6 @@ void AppendNumbers(SelectionBox& box, int count) {
     for (int k = 0; k < count; ++k) {
         box.AppendEntry(QString::number(k + 1), k + 1);
     }
-}
-
-// Keys as typed: ASCII with its key code, anything else (kana typed directly) as text alone.
-void TypeKeys(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x7F) {
-            QTest::keyClick(target, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
-// Text as an input method commits it once its word is converted.
-void Commit(QWidget* target, const QString& text) {
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 // A box of the possessions list on screen, with a clock the test moves.
