@@ -22,7 +22,6 @@
 
 namespace {
 
-
 void LoadIntoWindow(benchmark::State& state) {
     LoadedWindow loaded;
     for (auto _ : state) {

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "codelists/CodeList.h"
-#include "ui/controls/CodeCombo.h"
 #include "support/TypedKeys.h"
+#include "ui/controls/CodeCombo.h"
 #include "ui/controls/SelectionBox.h"
 
 using namespace Qt::StringLiterals;
