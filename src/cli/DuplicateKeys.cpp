@@ -10,8 +10,8 @@ namespace {
 // One open object or array of the text, and where the parser is in it.
 struct Level {
     bool array = false;
-    std::size_t index = 0;    // arrays: the element being read
-    std::string key;          // objects: the member being read
+    std::size_t index = 0;  // arrays: the element being read
+    std::string key;        // objects: the member being read
     std::set<std::string> keys;
 };
 

@@ -1,9 +1,9 @@
-// The include check: every quoted #include under src/ names a file under src/ ("ui/frmMain.h"),
-// goes along an allowed edge between folders (the table below, from a folder down to the folders
-// it may use), and no chain of includes leads back to where it started. A cycle is looked for
-// between units, a header and its source file (ui/frmMain.h and ui/frmMain.cpp) counting as one:
-// frmMain.cpp including StartUp.h while StartUp.cpp includes frmMain.h is a cycle of two units
-// even though no header includes itself.
+// The include check: every quoted #include under src/ names a file under src/
+// ("gui/window/frmMain.h"), goes along an allowed edge between folders (the table below, from a
+// folder down to the folders it may use), and no chain of includes leads back to where it started.
+// A cycle is looked for between units, a header and its source file (gui/window/frmMain.h and .cpp)
+// counting as one: frmMain.cpp including StartUp.h while StartUp.cpp includes frmMain.h is a cycle
+// of two units even though no header includes itself.
 //
 //   check_includes SRC_DIR      checks the tree; prints each fault and fails when there is one
 //   check_includes --self-test  checks small trees with known faults, to show each is found
@@ -23,27 +23,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Which folder may include which, besides itself. A folder missing here may include nothing.
-// Nothing includes app/; pure logic (the first five, changes and cli) includes no window code.
-const std::map<std::string, std::set<std::string>> kAllowedEdges = {
-    {"base", {}},
-    {"program", {}},
-    {"savedata", {"base"}},
-    {"codelists", {"base"}},
-    {"rules", {"codelists", "base"}},
-    {"settings", {"base"}},
-    {"changes", {"savedata", "codelists", "base"}},
-    {"cli", {"program", "savedata", "codelists", "base"}},
-    {"ui/controls", {"codelists", "base"}},
-    {"rules/window", {"ui/controls", "rules", "codelists", "base"}},
-    {"savedata/window", {"rules/window", "ui/controls", "savedata", "rules", "codelists", "base"}},
-    {"ui",
-     {"savedata/window", "rules/window", "ui/controls", "changes", "savedata", "rules", "settings",
-      "codelists", "base"}},
-    {"app",
-     {"program", "ui", "savedata/window", "rules/window", "ui/controls", "changes", "savedata",
-      "rules", "settings", "codelists", "base"}},
+// The layers, top first, and the folders of each, top first. A folder includes its own files,
+// the folders listed after it in its layer, and any folder of the layers its layer names. Nothing
+// includes app/; core/ (what navarune-cli links) includes no other layer. This is the one table:
+// the libraries in src/*/CMakeLists.txt link along the same edges.
+struct Layer {
+    std::string name;
+    std::vector<std::string> folders;  // empty: the layer is one folder
+    std::vector<std::string> uses;     // the layers below that it may include
 };
+const std::vector<Layer> kLayers = {
+    {"app", {}, {"gui", "core"}},
+    {"gui", {"window", "changesview", "history", "document", "rules", "controls"}, {"core"}},
+    {"cli", {}, {"core"}},
+    {"core", {"fields", "savedata", "rules", "settings", "codelists", "program", "base"}, {}},
+};
+
+// Every folder and the folders it may include besides itself, from the layers.
+std::map<std::string, std::set<std::string>> AllowedEdges() {
+    const auto foldersOf = [](const Layer& layer) {
+        std::vector<std::string> folders;
+        if (layer.folders.empty()) folders.push_back(layer.name);
+        for (const std::string& folder : layer.folders)
+            folders.push_back(layer.name + "/" + folder);
+        return folders;
+    };
+    std::map<std::string, std::set<std::string>> edges;
+    for (const Layer& layer : kLayers) {
+        const std::vector<std::string> own = foldersOf(layer);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            std::set<std::string>& to = edges[own[i]];
+            to.insert(own.begin() + i + 1, own.end());
+            for (const std::string& used : layer.uses) {
+                for (const Layer& below : kLayers) {
+                    if (below.name != used) continue;
+                    for (const std::string& folder : foldersOf(below)) to.insert(folder);
+                }
+            }
+        }
+    }
+    return edges;
+}
+
+const std::map<std::string, std::set<std::string>> kAllowedEdges = AllowedEdges();
 
 struct Faults {
     std::vector<std::string> lines;
@@ -201,48 +223,67 @@ int SelfTest() {
         if (!ok) ++failures;
     };
 
-    Write(root / "clean/savedata/SaveData.h", "#pragma once\n#include \"base/Rounding.h\"\n");
-    Write(root / "clean/base/Rounding.h", "#pragma once\n");
-    Write(root / "clean/ui/frmMain.cpp", "#include \"savedata/SaveData.h\"\n#include <QWidget>\n");
+    Write(root / "clean/core/savedata/SaveData.h",
+          "#pragma once\n#include \"core/base/Rounding.h\"\n");
+    Write(root / "clean/core/base/Rounding.h", "#pragma once\n");
+    Write(root / "clean/gui/window/frmMain.cpp",
+          "#include \"core/savedata/SaveData.h\"\n#include \"gui/controls/Box.h\"\n#include "
+          "<QWidget>\n");
+    Write(root / "clean/gui/controls/Box.h", "#pragma once\n");
     expect("a tree that follows the table passes", Check(root / "clean").lines.empty());
 
-    Write(root / "upward/ui/frmMain.h", "#pragma once\n");
-    Write(root / "upward/savedata/window/Load.cpp", "#include \"ui/frmMain.h\"\n");
-    expect("an include of a folder above is found",
-           Reports(Check(root / "upward"), "savedata/window may not include ui"));
+    Write(root / "upward/gui/window/frmMain.h", "#pragma once\n");
+    Write(root / "upward/gui/document/Load.cpp", "#include \"gui/window/frmMain.h\"\n");
+    expect("an include of a folder above in the same layer is found",
+           Reports(Check(root / "upward"), "gui/document may not include gui/window"));
+
+    Write(root / "layer/gui/controls/Box.h", "#pragma once\n");
+    Write(root / "layer/core/savedata/SaveFile.cpp", "#include \"gui/controls/Box.h\"\n");
+    Write(root / "layer/cli/Cli.cpp", "#include \"gui/controls/Box.h\"\n");
+    expect("an include of a layer above or beside is found",
+           Reports(Check(root / "layer"), "core/savedata may not include gui/controls") &&
+               Reports(Check(root / "layer"), "cli may not include gui/controls"));
 
     Write(root / "app/app/StartUp.h", "#pragma once\n");
-    Write(root / "app/ui/frmMain.cpp", "#include \"app/StartUp.h\"\n");
-    expect("an include of app/ is found", Reports(Check(root / "app"), "ui may not include app"));
+    Write(root / "app/gui/window/frmMain.cpp", "#include \"app/StartUp.h\"\n");
+    expect("an include of app/ is found",
+           Reports(Check(root / "app"), "gui/window may not include app"));
 
-    Write(root / "cycle/ui/frmMain.h", "#pragma once\n#include \"ui/Layout.h\"\n");
-    Write(root / "cycle/ui/Layout.h", "#pragma once\n#include \"ui/Frames.h\"\n");
-    Write(root / "cycle/ui/Frames.h", "#pragma once\n#include \"ui/frmMain.h\"\n");
+    Write(root / "cycle/gui/window/frmMain.h", "#pragma once\n#include \"gui/window/Layout.h\"\n");
+    Write(root / "cycle/gui/window/Layout.h", "#pragma once\n#include \"gui/window/Frames.h\"\n");
+    Write(root / "cycle/gui/window/Frames.h", "#pragma once\n#include \"gui/window/frmMain.h\"\n");
     expect("a cycle of files within one folder is found",
            Reports(Check(root / "cycle"),
-                   "include cycle: ui/Frames -> ui/frmMain -> ui/Layout -> ui/Frames"));
+                   "include cycle: gui/window/Frames -> gui/window/frmMain "
+                   "-> gui/window/Layout -> gui/window/Frames"));
 
-    Write(root / "units/ui/frmMain.h", "#pragma once\n");
-    Write(root / "units/ui/frmMain.cpp", "#include \"ui/frmMain.h\"\n#include \"ui/StartUp.h\"\n");
-    Write(root / "units/ui/StartUp.h", "#pragma once\n");
-    Write(root / "units/ui/StartUp.cpp", "#include \"ui/StartUp.h\"\n#include \"ui/frmMain.h\"\n");
-    expect("two units whose sources include each other's headers are a cycle",
-           Reports(Check(root / "units"), "include cycle: ui/StartUp -> ui/frmMain -> ui/StartUp"));
+    Write(root / "units/app/frmMain.h", "#pragma once\n");
+    Write(root / "units/app/frmMain.cpp",
+          "#include \"app/frmMain.h\"\n#include \"app/StartUp.h\"\n");
+    Write(root / "units/app/StartUp.h", "#pragma once\n");
+    Write(root / "units/app/StartUp.cpp",
+          "#include \"app/StartUp.h\"\n#include \"app/frmMain.h\"\n");
+    expect(
+        "two units whose sources include each other's headers are a cycle",
+        Reports(Check(root / "units"), "include cycle: app/StartUp -> app/frmMain -> app/StartUp"));
 
-    Write(root / "generated/program/Version.h.in", "#pragma once\n#include \"app/StartUp.h\"\n");
+    Write(root / "generated/core/program/Version.h.in",
+          "#pragma once\n#include \"app/StartUp.h\"\n");
     Write(root / "generated/app/StartUp.h", "#pragma once\n");
-    Write(root / "generated/cli/Cli.cpp", "#include \"program/Version.h\"\n");
+    Write(root / "generated/cli/Cli.cpp", "#include \"core/program/Version.h\"\n");
     expect("a header made from a template is that header, its includes checked",
-           Reports(Check(root / "generated"), "program may not include app") &&
+           Reports(Check(root / "generated"), "core/program may not include app") &&
                !Reports(Check(root / "generated"), "is no file under src/"));
 
-    Write(root / "missing/rules/Calendar.cpp", "#include \"Calendar.h\"\n");
+    Write(root / "missing/core/rules/Calendar.cpp", "#include \"Calendar.h\"\n");
     expect("an include that names no file under src/ is found",
            Reports(Check(root / "missing"), "\"Calendar.h\" is no file under src/"));
 
     Write(root / "unknown/extra/Thing.cpp", "\n");
+    Write(root / "unknown/gui/Loose.cpp", "\n");
     expect("a folder outside the table is found",
-           Reports(Check(root / "unknown"), "folder extra is not in the table"));
+           Reports(Check(root / "unknown"), "folder extra is not in the table") &&
+               Reports(Check(root / "unknown"), "folder gui is not in the table"));
 
     fs::remove_all(root);
     return failures == 0 ? 0 : 1;

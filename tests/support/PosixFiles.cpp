@@ -4,13 +4,15 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
-#include <csignal>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 bool MakeHardLink(const QString& existing, const QString& link) {
 #ifdef Q_OS_UNIX
-    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) == 0;
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) ==
+           0;
 #else
     Q_UNUSED(existing);
     Q_UNUSED(link);
