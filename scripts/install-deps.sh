@@ -7,7 +7,7 @@ set -euo pipefail
 # lintian and appstream check it.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libsimpleini-dev
           libbenchmark-dev fonts-ipafont dpkg-dev file lintian appstream
-          qt6-translations-l10n nlohmann-json3-dev)
+          qt6-translations-l10n nlohmann-json3-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
