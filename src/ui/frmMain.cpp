@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "ui/DroppedSaveFile.h"
 #include "ui/EditHistory.h"
 #include "ui/FillSelectionBoxes.h"
+#include "ui/MaxGroupCommands.h"
 #include "ui/controls/AppIcon.h"
 #include "ui/controls/CommandShortcuts.h"
 #include "ui/controls/MessageBoxPrompts.h"
@@ -81,6 +83,9 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     history_ =
         std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
     changes_ = new ChangesViewFeed(*this, ui_, state_);
+    maxGroups_ = new MaxGroupCommands(
+        *ui_.menus.edit, ui_.menus.config->menuAction(), ui_,
+        [this](const std::function<void()>& command) { RunUserAction(command); }, this);
     ConnectEvents();
 }
 

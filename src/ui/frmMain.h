@@ -12,6 +12,7 @@
 
 class ChangesViewFeed;
 class EditHistory;
+class MaxGroupCommands;
 class Prompts;
 class frmAbout;
 class frmRestore;
@@ -100,6 +101,7 @@ private:
     QPointer<frmAbout> about_;      // the open version dialog, if any
     QPointer<frmRestore> restore_;  // the open restore dialog, if any
     std::unique_ptr<EditHistory> history_;
-    ChangesViewFeed* changes_ = nullptr;  // a child: the changes view and what keeps it current
+    ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
+    MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus
     QString iniFilePath_;
 };
