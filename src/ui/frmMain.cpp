@@ -23,6 +23,7 @@
 #include "savedata/window/SaveBackupEntries.h"
 #include "savedata/window/SaveFlowContext.h"
 #include "savedata/window/SaveMessages.h"
+#include "savedata/window/UnwrittenEdits.h"
 #include "savedata/window/UseChange.h"
 #include "savedata/window/WriteSaveFile.h"
 #include "settings/IniFile.h"
@@ -32,6 +33,7 @@
 #include "ui/EditHistory.h"
 #include "ui/FillSelectionBoxes.h"
 #include "ui/MaxGroupCommands.h"
+#include "ui/OpenFileCaption.h"
 #include "ui/controls/AppIcon.h"
 #include "ui/controls/CommandShortcuts.h"
 #include "ui/controls/MessageBoxPrompts.h"
@@ -86,6 +88,10 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     maxGroups_ = new MaxGroupCommands(
         *ui_.menus.edit, ui_.menus.config->menuAction(), ui_,
         [this](const std::function<void()>& command) { RunUserAction(command); }, this);
+    caption_ = new OpenFileCaption(*this, ui_, state_, [this] {
+        const SaveFlowContext flow = SaveFlow();
+        return HasUnwrittenEdits(flow);
+    });
     ConnectEvents();
 }
 
@@ -98,6 +104,7 @@ template <typename Command>
 void frmMain::RunUserAction(Command&& command) {
     history_->RunAction(std::forward<Command>(command));
     changes_->RefreshSoon();
+    caption_->RefreshSoon();
 }
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
@@ -163,6 +170,7 @@ void frmMain::ConnectEvents() {
     connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
     connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
     connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
+    connect(history_.get(), &EditHistory::Restored, caption_, &OpenFileCaption::RefreshSoon);
     connect(menus.Normal, &QAction::triggered, this, [this] {
         RunUserAction([this] {
             EditModeTargets targets = EditModeScope();
@@ -290,6 +298,7 @@ void frmMain::LoadSaveFile() {
     ::LoadSaveFile(flow);
     history_->StartNew();
     changes_->RefreshSoon();
+    caption_->RefreshSoon();
 }
 
 void frmMain::EndStartUp() {

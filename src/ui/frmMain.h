@@ -13,6 +13,7 @@
 class ChangesViewFeed;
 class EditHistory;
 class MaxGroupCommands;
+class OpenFileCaption;
 class Prompts;
 class frmAbout;
 class frmRestore;
@@ -103,5 +104,6 @@ private:
     std::unique_ptr<EditHistory> history_;
     ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
     MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus
+    OpenFileCaption* caption_ = nullptr;     // a child: the caption names the open file
     QString iniFilePath_;
 };
