@@ -105,6 +105,7 @@ void frmMain::RunUserAction(Command&& command) {
     history_->RunAction(std::forward<Command>(command));
     changes_->RefreshSoon();
     caption_->RefreshSoon();
+    OpenRestoreIfAsked();
 }
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
@@ -230,6 +231,12 @@ void frmMain::OnRestore() {
     });
 }
 
+// Asked for from the message of an invalid save: opened once that command has returned.
+void frmMain::OpenRestoreIfAsked() {
+    if (!std::exchange(state_.RestoreAsked, false)) return;
+    QMetaObject::invokeMethod(this, &frmMain::OnRestore, Qt::QueuedConnection);
+}
+
 // A file opened before opens as a chosen one; one that is gone leaves the list, saying so.
 void frmMain::OnRecentFile(int index) {
     if (index < 0 || index >= state_.RecentFiles.size()) return;
@@ -299,6 +306,7 @@ void frmMain::LoadSaveFile() {
     history_->StartNew();
     changes_->RefreshSoon();
     caption_->RefreshSoon();
+    OpenRestoreIfAsked();
 }
 
 void frmMain::EndStartUp() {

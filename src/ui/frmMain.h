@@ -89,6 +89,7 @@ private:
     void OnSponsorToggled(int index);
     void OnVersion();
     void OnRestore();
+    void OpenRestoreIfAsked();
     void OnRecentFile(int index);
     bool HandleFileDrag(QEvent* event);
     SaveFlowContext SaveFlow();

@@ -282,14 +282,18 @@ void EditorRestore::restoreMendsASaveThatWentBad() {
     QByteArray broken = b.now;
     broken[21] = broken[22] = 0;
     QVERIFY(WriteFileBytes(b.save, broken));
-    WindowFixture::click(h.button("cmdRead"));
-    QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
-    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     h.prompts.answerAlways(Prompts::Answer::Yes);
+    WindowFixture::click(h.button("cmdRead"));
+    // The message offers the backups; はい opens the dialog.
+    QCOMPARE(h.questions, QStringList{InvalidSaveMessage(b.save, SaveStatus::YearZero, true)});
+    QVERIFY(h.messages.isEmpty());
+    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
+    QPointer<frmRestore> dialog;
+    QTRY_VERIFY((dialog = h.window->findChild<frmRestore*>(QStringLiteral("frmRestore"))));
 
-    RestoreRow(OpenRestore(h), 0);
+    RestoreRow(dialog, 0);
 
-    QCOMPARE(h.messages, QStringList({SaveMessages::InvalidSave, SaveMessages::RestoreDone}));
+    QCOMPARE(h.messages, QStringList({SaveMessages::RestoreDone}));
     QVERIFY(ReadFileBytes(b.save) == b.now);
     QVERIFY(ReadFileBytes(ListBackups(b.save).last()) == broken);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
