@@ -226,7 +226,8 @@ void frmMain::OnRestore() {
     connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
         RunUserAction([this, &backup] {
             SaveFlowContext flow = SaveFlow();
-            RestoreSaveFile(flow, backup.path, backup.time);
+            // いいえ, or a refusal, leaves the dialog open for another choice.
+            if (RestoreSaveFile(flow, backup.path, backup.time) && restore_) restore_->accept();
         });
     });
 }
