@@ -3,11 +3,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "savedata/SaveBackup.h"
-#include "savedata/SaveLayout.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveLayout.h"
+#include "gui/window/frmRestore.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/frmRestore.h"
 
 // The message of a save that is not valid: the line players know first, then the file and the
 // reason, and, when the file has backups, the way back to them.

@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "gui/changesview/frmChanges.h"
+#include "gui/controls/NumberText.h"
 #include "support/RichSave.h"
 #include "support/TypedKeys.h"
 #include "support/WindowEdits.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/NumberText.h"
-#include "ui/frmChanges.h"
 
 // 編集 → 一括設定 and a frame's "この枠を最大にする": each gives a group's boxes their limits as
 // typing the limits box by box does (the same events, the same bytes written), in one undo step.
