@@ -153,7 +153,7 @@ void EditorBadFiles::everyShortLengthIsInvalid() {
         else
             h.open(save);
         byDrop = !byDrop;
-        if (h.messages != QStringList{SaveMessages::InvalidSave} ||
+        if (h.messages != QStringList{InvalidSaveMessage(save, SaveStatus::TooShort, false)} ||
             h.find<TabControl>("stbForm")->isEnabled() || h.button("cmdUpdate")->isEnabled())
             QFAIL(
                 qPrintable(QStringLiteral("length %1: %2").arg(*length).arg(h.messages.join('|'))));
@@ -250,7 +250,14 @@ void EditorBadFiles::badPath() {
             break;
     }
 
-    QCOMPARE(h.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    // An invalid save's message names the file and the reason after its first line.
+    const QString expected =
+        message != SaveMessages::InvalidSave
+            ? message
+            : InvalidSaveMessage(
+                  save, bad == Bad::Empty ? SaveStatus::TooShort : SaveStatus::BadRecordIndex,
+                  false);
+    QCOMPARE(h.messages, expected.isEmpty() ? QStringList() : QStringList{expected});
     const int dialogsOfFlow = flow == Flow::Open ? 1 : 0;
     QCOMPARE(h.dialogsShown, dialogsOfFlow + (selectionStep ? 1 : 0));
     // Without a usable name the save path is emptied; a file that was there but is no save

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -270,7 +271,7 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
 
     h.open(invalidPath);
 
-    QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
+    QCOMPARE(h.messages, QStringList{InvalidSaveMessage(invalidPath, SaveStatus::YearZero, false)});
     VerifyWithoutFile(h);
     QCOMPARE(State(*h.window).SavePath,
              invalidPath);  // kept, so that the next start tries it again
@@ -285,8 +286,12 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
 
 void EditorLoad::tooShortFileIsInvalid() {
     WindowFixture h;
-    StartWith(h, h.putSave(SaveImageBuilder().resize(146898).image()));
-    QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
+    const QString save = h.putSave(SaveImageBuilder().resize(146898).image());
+    StartWith(h, save);
+    QCOMPARE(h.messages, QStringList{QStringLiteral("このセーブデータは有効ではありません。\n"
+                                                    "ファイル: %1\n"
+                                                    "理由: ファイルが 146899 バイトより短いです。")
+                                         .arg(QDir::toNativeSeparators(save))});
     VerifyWithoutFile(h);
 }
 

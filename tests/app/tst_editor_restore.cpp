@@ -35,6 +35,7 @@ private slots:
     void withoutFileAsksForOne();
     void invalidBackupIsRefused();
     void restoreMendsASaveThatWentBad();
+    void selectedBackupsDifferences();
     void closeBoxWaitsForTheDialog();
 };
 
@@ -116,7 +117,10 @@ void EditorRestore::dialogListsBackupsNewestFirst() {
     QCOMPARE(dialog->cmdCancel->text(), QStringLiteral("キャンセル"));
     QCOMPARE(dialog->cmdCancel->objectName(), QStringLiteral("cmdCancel"));
     QCOMPARE(dialog->cmdRestore->objectName(), QStringLiteral("cmdRestore"));
-    QVERIFY(!dialog->cmdRestore->isEnabled());  // nothing chosen yet
+    // The newest backup is selected as the dialog opens.
+    QVERIFY(dialog->cmdRestore->isEnabled());
+    QCOMPARE(dialog->lstBackups->currentItem(), dialog->lstBackups->topLevelItem(0));
+    QVERIFY(dialog->lstBackups->currentItem()->isSelected());
 
     QTreeWidget* list = dialog->lstBackups;
     QCOMPARE(list->headerItem()->text(0), QStringLiteral("日時"));
@@ -200,10 +204,13 @@ void EditorRestore::answeringNoChangesNothing() {
     WindowFixture::type(h.spin("uctMoney(1)"), "999");
     h.prompts.answerAlways(Prompts::Answer::No);
 
-    RestoreRow(OpenRestore(h), 2);
+    QPointer<frmRestore> dialog = OpenRestore(h);
+    RestoreRow(dialog, 2);
 
     QCOMPARE(h.questions, QStringList{Question(b.times[0], true)});
     QCOMPARE(h.messages, QStringList());
+    // The dialog stays for another choice.
+    QVERIFY(dialog && dialog->isVisible());
     QVERIFY(ReadFileBytes(b.save) == b.now);
     QCOMPARE(ListBackups(b.save), b.paths);
     QCOMPARE(h.spin("uctMoney(1)")->value(), 999.0);  // the edit stays
@@ -282,18 +289,58 @@ void EditorRestore::restoreMendsASaveThatWentBad() {
     QByteArray broken = b.now;
     broken[21] = broken[22] = 0;
     QVERIFY(WriteFileBytes(b.save, broken));
-    WindowFixture::click(h.button("cmdRead"));
-    QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
-    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     h.prompts.answerAlways(Prompts::Answer::Yes);
+    WindowFixture::click(h.button("cmdRead"));
+    // The message offers the backups; はい opens the dialog.
+    QCOMPARE(h.questions, QStringList{InvalidSaveMessage(b.save, SaveStatus::YearZero, true)});
+    QVERIFY(h.messages.isEmpty());
+    QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
+    QPointer<frmRestore> dialog;
+    QTRY_VERIFY((dialog = h.window->findChild<frmRestore*>(QStringLiteral("frmRestore"))));
 
-    RestoreRow(OpenRestore(h), 0);
+    RestoreRow(dialog, 0);
 
-    QCOMPARE(h.messages, QStringList({SaveMessages::InvalidSave, SaveMessages::RestoreDone}));
+    QCOMPARE(h.messages, QStringList({SaveMessages::RestoreDone}));
     QVERIFY(ReadFileBytes(b.save) == b.now);
     QVERIFY(ReadFileBytes(ListBackups(b.save).last()) == broken);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(h.spin("uctMoney(1)")->value(), 333.0);
+}
+
+// Below the backups, what restoring the selected one would change, under the window's captions.
+void EditorRestore::selectedBackupsDifferences() {
+    WindowFixture h;
+    const Backups b = MakeBackups(h);
+    h.startWithSave(b.save);
+    QPointer<frmRestore> dialog = OpenRestore(h);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->lstDifferences->headerItem()->text(0), QStringLiteral("項目"));
+    QCOMPARE(dialog->lstDifferences->headerItem()->text(1), QStringLiteral("今のファイル"));
+    QCOMPARE(dialog->lstDifferences->headerItem()->text(2), QStringLiteral("バックアップ"));
+    // The newest holds what the file holds.
+    QCOMPARE(dialog->lblDifferences->text(),
+             QStringLiteral("このバックアップは今のファイルと同じです。"));
+    QCOMPARE(dialog->lstDifferences->topLevelItemCount(), 0);
+
+    QTreeWidget* list = dialog->lstBackups;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(2)).center());
+    QCOMPARE(dialog->lblDifferences->text(),
+             QStringLiteral("復元すると 1 項目の値が次のように変わります。"));
+    QCOMPARE(dialog->lstDifferences->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = dialog->lstDifferences->topLevelItem(0);
+    QCOMPARE(row->text(0), QStringLiteral("ﾌﾟﾚｲﾔｰ / プレイヤー情報２ / 貯金"));
+    QCOMPARE(row->text(1), QStringLiteral("333"));
+    QCOMPARE(row->text(2), QStringLiteral("111"));
+
+    // Against the file as it is on disk, not as the window shows it.
+    WindowFixture::type(h.spin("uctMoney(1)"), "999");
+    QVERIFY(WriteFileBytes(b.save, WithSavings(222)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(1)).center());
+    QCOMPARE(dialog->lblDifferences->text(),
+             QStringLiteral("このバックアップは今のファイルと同じです。"));
+    dialog->close();
 }
 
 // While the dialog is open the main window takes no input, its close box included.

@@ -237,7 +237,12 @@ void EditorStartUp::invalidFileIsTriedAgainAtNextStart() {
     const QString save = h.putSave(SaveImageBuilder().year(0).image());
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     h.start();
-    QCOMPARE(h.messages, QStringList{QStringLiteral("このセーブデータは有効ではありません。")});
+    QCOMPARE(h.messages,
+             QStringList{QStringLiteral(
+                             "このセーブデータは有効ではありません。\n"
+                             "ファイル: %1\n"
+                             "理由: 現在の年が 0 です（ゲームがまだ保存していないファイルです）。")
+                             .arg(QDir::toNativeSeparators(save))});
     h.close();
     QCOMPARE(Stored(h, "AppSetting", "SaveFile"), save);
 }

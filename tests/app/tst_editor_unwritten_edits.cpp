@@ -298,7 +298,7 @@ void EditorUnwrittenEdits::nothingAsksWithoutAFile() {
     h.prompts.answerAlways(Prompts::Answer::Discard);
     h.open(bad);
     QCOMPARE(h.questions.size(), 1);
-    QCOMPARE(h.messages, QStringList{SaveMessages::InvalidSave});
+    QCOMPARE(h.messages, QStringList{InvalidSaveMessage(bad, SaveStatus::YearZero, false)});
     QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(!Unwritten(h));
 

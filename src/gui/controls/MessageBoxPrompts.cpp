@@ -47,7 +47,8 @@ void SetButtonText(QMessageBox& box, QMessageBox::StandardButton button, const Q
 
 }  // namespace
 
-QString MessageBoxPrompts::Title() const { return owner_ ? owner_->windowTitle() : QString(); }
+// The program's name: the window's own caption also names the open file's folder.
+QString MessageBoxPrompts::Title() const { return owner_ ? QStringLiteral("Navarune") : QString(); }
 
 void MessageBoxPrompts::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);

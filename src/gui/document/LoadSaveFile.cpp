@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/savedata/SaveBackupEntries.h"
 #include "core/savedata/SaveFile.h"
 #include "core/settings/RecentFiles.h"
 #include "gui/controls/FileDialogSettings.h"
@@ -26,6 +27,20 @@ void ShowWithFile(SaveFlowContext& w, bool withFile) {
 void ShowWithoutFile(SaveFlowContext& w) {
     w.state.ShownAfterLoad.reset();
     ShowWithFile(w, false);
+}
+
+// The file and the reason; when the file has backups, a way back to one of them.
+void ReportInvalidSave(SaveFlowContext& w, SaveStatus status) {
+    const QString& path = w.state.SavePath;
+    if (ListSaveBackupEntries(path).isEmpty()) {
+        w.prompts.ShowMessage(InvalidSaveMessage(path, status, false));
+        return;
+    }
+    Prompts::Question question;
+    question.text = InvalidSaveMessage(path, status, true);
+    question.defaultAnswer = Prompts::Answer::Yes;
+    question.escapeAnswer = Prompts::Answer::No;
+    if (w.prompts.Ask(question) == Prompts::Answer::Yes) w.state.RestoreAsked = true;
 }
 
 }  // namespace
@@ -65,7 +80,7 @@ void LoadSaveFile(SaveFlowContext& w) {
     }
     ShowEditionAndSponsor(w.controls, read.options);
     if (!read.ok()) {
-        if (!w.state.SavePath.isEmpty()) w.prompts.ShowMessage(SaveMessages::InvalidSave);
+        if (!w.state.SavePath.isEmpty()) ReportInvalidSave(w, read.status);
         ShowWithoutFile(w);
         return;
     }

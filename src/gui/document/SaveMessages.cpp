@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "core/savedata/SaveLayout.h"
+
 namespace {
 
 const QString Unchanged = QStringLiteral("ファイルは変更していません。");
@@ -85,6 +87,35 @@ QString WriteRefusalReason(const SaveResult& result) {
             break;
     }
     return reason;
+}
+
+QString InvalidSaveReason(SaveStatus status) {
+    switch (status) {
+        case SaveStatus::YearZero:
+            return QStringLiteral("現在の年が 0 です（ゲームがまだ保存していないファイルです）。");
+        case SaveStatus::TooShort:
+            return QStringLiteral("ファイルが %1 バイトより短いです。")
+                .arg(SaveLayout::MinimumFileSize);
+        case SaveStatus::BadRecordIndex:
+            return QStringLiteral("船団の船の記録番号が 31 を超えているか、二度記されています。");
+        case SaveStatus::TooLarge:
+            return QStringLiteral("ファイルが %1 バイトより大きいです。").arg(MaximumSaveFileSize);
+        default:
+            return {};
+    }
+}
+
+QString InvalidSaveMessage(const QString& path, SaveStatus status, bool withBackups) {
+    QString text = SaveMessages::InvalidSave;
+    text += QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(path);
+    if (const QString reason = InvalidSaveReason(status); !reason.isEmpty())
+        text += QStringLiteral("\n理由: ") + reason;
+    if (withBackups) {
+        text += QStringLiteral(
+            "\n\nこのファイルにはバックアップがあります。"
+            "「バックアップから復元…」を開きますか？");
+    }
+    return text;
 }
 
 QString FleetChangedMessage() { return WriteFailureMessage(SaveResult(SaveStatus::FleetChanged)); }

@@ -47,6 +47,13 @@ QString WriteFailureMessage(const SaveResult& result);
 // The same reason alone, without saying that the file was left as it was.
 QString WriteRefusalReason(const SaveResult& result);
 
+// The message of a save that is not valid: the line InvalidSave first, then the file and the
+// reason (the reasons navarune-cli gives, in the window's words); withBackups adds the question
+// whether to open バックアップから復元… (asked はい, いいえ).
+QString InvalidSaveMessage(const QString& path, SaveStatus status, bool withBackups);
+// The reason alone: "現在の年が 0 です。…"; empty for a status that is not an invalid save.
+QString InvalidSaveReason(SaveStatus status);
+
 // Why overwriting a file that changed after the load was refused: its fleet (the ships listed,
 // their records or the flagship) is no longer the one the window's ships were read from, so
 // writing them would drop or overwrite the game's ships.

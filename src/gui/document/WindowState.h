@@ -34,4 +34,7 @@ struct LoadedSave {
 // before (newest first), which the settings keep between runs.
 struct WindowState : EditingState, LoadedSave {
     QStringList RecentFiles;
+    // The player chose to open バックアップから復元… from the message of an invalid save; the
+    // window opens it once the command under way has ended.
+    bool RestoreAsked = false;
 };

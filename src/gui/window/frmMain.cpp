@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include "gui/document/RestoreSaveFile.h"
 #include "gui/document/SaveFlowContext.h"
 #include "gui/document/SaveMessages.h"
+#include "gui/document/UnwrittenEdits.h"
 #include "gui/document/UseChange.h"
 #include "gui/document/WriteSaveFile.h"
 #include "gui/history/EditHistory.h"
@@ -41,6 +43,8 @@
 #include "gui/rules/ShipRules.h"
 #include "gui/window/DroppedSaveFile.h"
 #include "gui/window/FillSelectionBoxes.h"
+#include "gui/window/MaxGroupCommands.h"
+#include "gui/window/OpenFileCaption.h"
 #include "gui/window/frmAbout.h"
 #include "gui/window/frmMainLayout.h"
 #include "gui/window/frmRestore.h"
@@ -81,6 +85,13 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     history_ =
         std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
     changes_ = new ChangesViewFeed(*this, ui_, state_);
+    maxGroups_ = new MaxGroupCommands(
+        *ui_.menus.edit, ui_.menus.config->menuAction(), ui_,
+        [this](const std::function<void()>& command) { RunUserAction(command); }, this);
+    caption_ = new OpenFileCaption(*this, ui_, state_, [this] {
+        const SaveFlowContext flow = SaveFlow();
+        return HasUnwrittenEdits(flow);
+    });
     ConnectEvents();
 }
 
@@ -93,6 +104,8 @@ template <typename Command>
 void frmMain::RunUserAction(Command&& command) {
     history_->RunAction(std::forward<Command>(command));
     changes_->RefreshSoon();
+    caption_->RefreshSoon();
+    OpenRestoreIfAsked();
 }
 
 SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
@@ -158,6 +171,7 @@ void frmMain::ConnectEvents() {
     connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
     connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
     connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
+    connect(history_.get(), &EditHistory::Restored, caption_, &OpenFileCaption::RefreshSoon);
     connect(menus.Normal, &QAction::triggered, this, [this] {
         RunUserAction([this] {
             EditModeTargets targets = EditModeScope();
@@ -212,9 +226,16 @@ void frmMain::OnRestore() {
     connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
         RunUserAction([this, &backup] {
             SaveFlowContext flow = SaveFlow();
-            RestoreSaveFile(flow, backup.path, backup.time);
+            // いいえ, or a refusal, leaves the dialog open for another choice.
+            if (RestoreSaveFile(flow, backup.path, backup.time) && restore_) restore_->accept();
         });
     });
+}
+
+// Asked for from the message of an invalid save: opened once that command has returned.
+void frmMain::OpenRestoreIfAsked() {
+    if (!std::exchange(state_.RestoreAsked, false)) return;
+    QMetaObject::invokeMethod(this, &frmMain::OnRestore, Qt::QueuedConnection);
 }
 
 // A file opened before opens as a chosen one; one that is gone leaves the list, saying so.
@@ -285,6 +306,8 @@ void frmMain::LoadSaveFile() {
     ::LoadSaveFile(flow);
     history_->StartNew();
     changes_->RefreshSoon();
+    caption_->RefreshSoon();
+    OpenRestoreIfAsked();
 }
 
 void frmMain::EndStartUp() {

@@ -12,6 +12,8 @@
 
 class ChangesViewFeed;
 class EditHistory;
+class MaxGroupCommands;
+class OpenFileCaption;
 class Prompts;
 class frmAbout;
 class frmRestore;
@@ -87,6 +89,7 @@ private:
     void OnSponsorToggled(int index);
     void OnVersion();
     void OnRestore();
+    void OpenRestoreIfAsked();
     void OnRecentFile(int index);
     bool HandleFileDrag(QEvent* event);
     SaveFlowContext SaveFlow();
@@ -100,6 +103,8 @@ private:
     QPointer<frmAbout> about_;      // the open version dialog, if any
     QPointer<frmRestore> restore_;  // the open restore dialog, if any
     std::unique_ptr<EditHistory> history_;
-    ChangesViewFeed* changes_ = nullptr;  // a child: the changes view and what keeps it current
+    ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
+    MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus
+    OpenFileCaption* caption_ = nullptr;     // a child: the caption names the open file
     QString iniFilePath_;
 };

@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/fields/WriteChanges.h"
+#include "core/savedata/SaveFile.h"
 #include "gui/controls/AppIcon.h"
 #include "gui/controls/WindowFonts.h"
 #include "gui/document/SaveMessages.h"
@@ -23,7 +25,7 @@ QString SizeText(qint64 size) {
 
 frmRestore::frmRestore(const QString& savePath, const QList<SaveBackupEntry>& backups,
                        QWidget* owner)
-    : QDialog(owner), backups_(backups) {
+    : QDialog(owner), savePath_(savePath), backups_(backups) {
     setObjectName(QStringLiteral("frmRestore"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("バックアップから復元"));
@@ -52,6 +54,18 @@ frmRestore::frmRestore(const QString& savePath, const QList<SaveBackupEntry>& ba
     }
     lstBackups->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
+    lblDifferences = new QLabel(this);
+    lblDifferences->setObjectName(QStringLiteral("lblDifferences"));
+    lblDifferences->setWordWrap(true);
+    lstDifferences = new QTreeWidget(this);
+    lstDifferences->setObjectName(QStringLiteral("lstDifferences"));
+    lstDifferences->setRootIsDecorated(false);
+    lstDifferences->setUniformRowHeights(true);
+    lstDifferences->setAlternatingRowColors(true);
+    lstDifferences->setHeaderLabels(
+        {QStringLiteral("項目"), QStringLiteral("今のファイル"), QStringLiteral("バックアップ")});
+    lstDifferences->header()->resizeSection(0, 300);
+
     cmdRestore = new QPushButton(QStringLiteral("復元"), this);
     cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
     cmdRestore->setEnabled(false);
@@ -64,15 +78,70 @@ frmRestore::frmRestore(const QString& savePath, const QList<SaveBackupEntry>& ba
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblBackups);
-    layout->addWidget(lstBackups);
+    layout->addWidget(lstBackups, 1);
+    layout->addWidget(lblDifferences);
+    layout->addWidget(lstDifferences, 2);
     layout->addLayout(buttons);
-    resize(520, 320);
+    resize(640, 480);
 
-    connect(lstBackups, &QTreeWidget::itemSelectionChanged, this,
-            [this] { cmdRestore->setEnabled(!lstBackups->selectedItems().isEmpty()); });
+    connect(lstBackups, &QTreeWidget::itemSelectionChanged, this, [this] {
+        cmdRestore->setEnabled(!lstBackups->selectedItems().isEmpty());
+        ShowDifferences();
+    });
     connect(lstBackups, &QTreeWidget::itemDoubleClicked, this, &frmRestore::ChooseSelected);
     connect(cmdRestore, &QPushButton::clicked, this, &frmRestore::ChooseSelected);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (QTreeWidgetItem* newest = lstBackups->topLevelItem(0)) lstBackups->setCurrentItem(newest);
+    ShowDifferences();
+}
+
+const QString frmRestore::SameAsSave = QStringLiteral("このバックアップは今のファイルと同じです。");
+const QString frmRestore::SameValues = QStringLiteral(
+    "このバックアップの値は今のファイルと同じです（画面にないバイトだけが違います）。");
+const QString frmRestore::SaveNotComparable =
+    QStringLiteral("今のファイルが有効なセーブデータではないため、項目ごとには比べられません。");
+const QString frmRestore::BackupUnreadable =
+    QStringLiteral("このバックアップは有効なセーブデータとして読み込めません。");
+
+QString frmRestore::DifferenceCountText(int rows) {
+    return QStringLiteral("復元すると %1 項目の値が次のように変わります。").arg(rows);
+}
+
+// The backup against the file as it is now, read afresh: the same diff as the changes view's.
+void frmRestore::ShowDifferences() {
+    lstDifferences->clear();
+    const int row = lstBackups->indexOfTopLevelItem(lstBackups->currentItem());
+    if (row < 0 || row >= backups_.size() || lstBackups->selectedItems().isEmpty()) {
+        lblDifferences->clear();
+        return;
+    }
+    const SaveBackupEntry& backup = backups_[row];
+    const ReadResult save = ReadSaveData(savePath_);
+    const ReadResult old = ReadSaveData(backup.path);
+    if (!old.ok()) {
+        lblDifferences->setText(BackupUnreadable);
+        return;
+    }
+    if (!save.ok()) {
+        lblDifferences->setText(SaveNotComparable);
+        return;
+    }
+    if (save.image == old.image) {
+        lblDifferences->setText(SameAsSave);
+        return;
+    }
+    const std::vector<ChangeRow> rows = ChangeRows(DiffSaveImages(save.image, old.image));
+    if (rows.empty()) {
+        lblDifferences->setText(SameValues);
+        return;
+    }
+    lblDifferences->setText(DifferenceCountText(static_cast<int>(rows.size())));
+    for (const ChangeRow& change : rows) {
+        auto* item = new QTreeWidgetItem(lstDifferences);
+        item->setText(0, change.caption);
+        item->setText(1, change.fileValue);
+        item->setText(2, change.writtenValue);
+    }
 }
 
 frmRestore* frmRestore::Open(const QString& savePath, const QList<SaveBackupEntry>& backups,
@@ -83,11 +152,10 @@ frmRestore* frmRestore::Open(const QString& savePath, const QList<SaveBackupEntr
     return dialog;
 }
 
-// The dialog closes first: the question and the messages of the restore come over the owner.
+// The dialog stays open over the question: the owner closes it once the backup is restored.
 void frmRestore::ChooseSelected() {
     const int row = lstBackups->indexOfTopLevelItem(lstBackups->currentItem());
     if (row < 0 || row >= backups_.size() || lstBackups->selectedItems().isEmpty()) return;
     const SaveBackupEntry chosen = backups_[row];
-    accept();
     emit RestoreChosen(chosen);
 }

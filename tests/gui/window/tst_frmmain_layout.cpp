@@ -484,8 +484,9 @@ private slots:
         QCOMPARE(items("file"),
                  QStringList({"open=開く Ctrl+O", "mnuRecent=最近使ったファイル",
                               "mnuRestore=バックアップから復元…", "=", "close=終了 Ctrl+Q"}));
-        QCOMPARE(items("edit"), QStringList({"mnuUndo=元に戻す Ctrl+Z", "mnuRedo=やり直し Ctrl+Y",
-                                             "=", "mnuChanges=変更点", "=", "config=設定"}));
+        QCOMPARE(items("edit"),
+                 QStringList({"mnuUndo=元に戻す Ctrl+Z", "mnuRedo=やり直し Ctrl+Y", "=",
+                              "mnuChanges=変更点", "=", "mnuMax=一括設定", "=", "config=設定"}));
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
         QCOMPARE(items("help"), QStringList({"version=バージョン"}));
 

@@ -1,0 +1,57 @@
+#include "gui/window/OpenFileCaption.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "gui/controls/MainWindowControls.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/controls/TabControl.h"
+#include "gui/controls/uctUDText.h"
+#include "gui/document/WindowState.h"
+
+namespace {
+
+const QString ProgramName = QStringLiteral("Navarune");
+
+}  // namespace
+
+OpenFileCaption::OpenFileCaption(QWidget& window, MainWindowControls& controls,
+                                 const WindowState& state, std::function<bool()> unwrittenEdits)
+    : QObject(&window), window_(window), state_(state), unwrittenEdits_(std::move(unwrittenEdits)) {
+    refresh_.setParent(this);
+    refresh_.setObjectName(QStringLiteral("captionRefresh"));
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &OpenFileCaption::Refresh);
+    const QWidget* tabs = controls.commands.stbForm;
+    for (uctUDText* spin : tabs->findChildren<uctUDText*>())
+        connect(spin, &uctUDText::Change, this, &OpenFileCaption::RefreshSoon);
+    for (SelectionBox* box : tabs->findChildren<SelectionBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, &OpenFileCaption::RefreshSoon);
+    for (QLineEdit* text : tabs->findChildren<QLineEdit*>())
+        connect(text, &QLineEdit::textChanged, this, &OpenFileCaption::RefreshSoon);
+    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &OpenFileCaption::RefreshSoon);
+}
+
+void OpenFileCaption::RefreshSoon() { refresh_.start(); }
+
+// Qt reads "[*]" in a caption as the place of the mark; a folder's own "[*]" is doubled, which
+// Qt shows once.
+QString OpenFileCaption::CaptionFor(const QString& path) {
+    if (path.isEmpty()) return ProgramName;
+    QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    folder.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return folder + QStringLiteral("[*] - ") + ProgramName;
+}
+
+void OpenFileCaption::Refresh() {
+    refresh_.stop();
+    const bool shown = state_.ShownAfterLoad.has_value() && !state_.SavePath.isEmpty();
+    const QString caption = CaptionFor(shown ? state_.SavePath : QString());
+    if (window_.windowTitle() != caption) window_.setWindowTitle(caption);
+    window_.setWindowModified(shown && unwrittenEdits_());
+}
