@@ -23,6 +23,7 @@
 #include "support/RichSave.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/StartUp.h"
+#include "ui/controls/CachingStyle.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -158,6 +159,7 @@ int main(int argc, char* argv[]) {
     // As the editor's main() starts: the fonts read ahead while the application starts.
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    UseCachingStyle(app);
     fontConfig.Wait();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QStringLiteral("--compare")) {
