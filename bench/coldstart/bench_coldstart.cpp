@@ -110,6 +110,7 @@ public:
         watching_ = true;
         window_ = XCB_NONE;
         mapped_ = painted_ = 0;
+        damages_.clear();  // freed by the server with their windows
     }
 
     // The times of the watched window's map and first damage (0 where none was seen).
@@ -134,32 +135,43 @@ private:
     void Handle(const xcb_generic_event_t& event, qint64 now) {
         const std::lock_guard<std::mutex> lock(mutex_);
         const uint8_t type = event.response_type & 0x7f;
-        if (type == XCB_MAP_NOTIFY) {
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its making, before it is mapped: a damage object made once the
+            // window is on the screen reports all of it as damaged at once, which would hide a
+            // drawing that follows before that report is taken back.
+            const auto& create = reinterpret_cast<const xcb_create_notify_event_t&>(event);
+            if (!watching_ || create.override_redirect) return;
+            const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+            const unsigned int request = xcb_damage_create(connection_, damage, create.window,
+                                                           XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
+                                             .sequence;
+            xcb_flush(connection_);
+            damages_.push_back({create.window, damage, request});
+        } else if (type == XCB_MAP_NOTIFY) {
             const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
             if (!watching_ || window_ != XCB_NONE || map.override_redirect) return;
             window_ = map.window;
             mapped_ = now;
-            // After the map, so that the server's own clearing of the window is not counted;
-            // the program draws only once it has handled the expose that follows. The server
-            // reports the window's visible part as damaged at once, while it makes the damage
-            // object (the event of that request): that report is taken back and not counted.
-            damage_ = xcb_generate_id(connection_);
-            created_ =
-                xcb_damage_create(connection_, damage_, window_, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
-                    .sequence;
-            xcb_flush(connection_);
         } else if (type == damageEvent_) {
-            const auto& damage = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-            if (damage.damage != damage_) return;
-            if (damage.sequence == uint16_t(created_)) {
-                xcb_damage_subtract(connection_, damage_, XCB_NONE, XCB_NONE);
+            const auto& notify = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+            for (const Damage& damage : damages_) {
+                if (damage.damage != notify.damage) continue;
+                // Where the window was mapped already when its damage object was made, that
+                // report (the event of that request) is taken back and not counted.
+                if (notify.sequence == uint16_t(damage.request)) {
+                    xcb_damage_subtract(connection_, damage.damage, XCB_NONE, XCB_NONE);
+                    xcb_flush(connection_);
+                    return;
+                }
+                // The program draws once it has handled the expose that follows the map (Qt's
+                // windows have no background for the server to draw).
+                if (watching_ && painted_ == 0 && mapped_ != 0 && damage.window == window_) {
+                    painted_ = now;
+                }
+                xcb_damage_subtract(connection_, damage.damage, XCB_NONE, XCB_NONE);
                 xcb_flush(connection_);
                 return;
             }
-            if (watching_ && painted_ == 0 && damage.drawable == window_) painted_ = now;
-            xcb_damage_destroy(connection_, damage_);
-            xcb_flush(connection_);
-            damage_ = XCB_NONE;
         }
     }
 
@@ -170,8 +182,12 @@ private:
     std::mutex mutex_;
     bool watching_ = false;
     xcb_window_t window_ = XCB_NONE;
-    xcb_damage_damage_t damage_ = XCB_NONE;
-    unsigned int created_ = 0;  // the sequence number of the request that made damage_
+    struct Damage {
+        xcb_window_t window;
+        xcb_damage_damage_t damage;
+        unsigned int request;  // the sequence number of the request that made it
+    };
+    std::vector<Damage> damages_;  // of the windows made while watching
     qint64 mapped_ = 0, painted_ = 0;
 };
 
