@@ -114,7 +114,15 @@ public:
     }
 
     // The times of the watched window's map and first damage (0 where none was seen).
+    // Called once the program has ended: whatever the server sent before is handled first.
     std::pair<qint64, qint64> End() {
+        // A round trip: every event the server sent before its reply is then in xcb's queue;
+        // the reading thread has handled them once it has been through the queue again.
+        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        const int pass = passes_;
+        while (passes_ < pass + 2 && !xcb_connection_has_error(connection_)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const std::lock_guard<std::mutex> lock(mutex_);
         watching_ = false;
         return {mapped_, painted_};
@@ -128,7 +136,8 @@ private:
                 Handle(*event, MonotonicNs());
                 free(event);
             }
-            poll(&fd, 1, 50);
+            ++passes_;
+            poll(&fd, 1, 10);
         }
     }
 
@@ -179,6 +188,7 @@ private:
     uint8_t damageEvent_ = 0;
     std::thread thread_;
     std::atomic<bool> stop_ = false;
+    std::atomic<int> passes_ = 0;  // times the reading thread has been through the queue
     std::mutex mutex_;
     bool watching_ = false;
     xcb_window_t window_ = XCB_NONE;
