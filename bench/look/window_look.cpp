@@ -20,9 +20,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "support/RichSave.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/StartUp.h"
+#include "support/RichSave.h"
 #include "ui/controls/CachingStyle.h"
 #include "ui/frmMain.h"
 
