@@ -35,11 +35,11 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
-#include "savedata/SaveFile.h"
+#include "core/savedata/SaveFile.h"
+#include "gui/controls/CachingStyle.h"
+#include "gui/controls/MessageBoxPrompts.h"
+#include "gui/window/frmMain.h"
 #include "support/RichSave.h"
-#include "ui/controls/CachingStyle.h"
-#include "ui/controls/MessageBoxPrompts.h"
-#include "ui/frmMain.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 
 #include "app/FontConfigWarmUp.h"
 #include "app/StartUp.h"
+#include "gui/controls/CachingStyle.h"
+#include "gui/window/frmMain.h"
 #include "support/RichSave.h"
-#include "ui/controls/CachingStyle.h"
-#include "ui/frmMain.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
-#include "ui/controls/CachingStyle.h"
-#include "ui/frmMain.h"
+#include "gui/controls/CachingStyle.h"
+#include "gui/window/frmMain.h"
 
 namespace {
 
