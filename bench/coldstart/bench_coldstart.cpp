@@ -4,6 +4,13 @@
 // (coldstart_bare) has the editor's window size and one label. Both run under an Xvfb server
 // of their own unless --use-display is given.
 //
+// The server runs with -noreset, and this program holds a connection to it for the whole run:
+// otherwise the server resets each time the last client leaves, and every program's first
+// connection waits for that reset, which adds the same tens of milliseconds to both programs and
+// pulls their ratio towards 1. Over that connection it also watches the programs' windows from
+// outside: the time the server maps a program's first top-level window (MapNotify) and the time
+// the program first draws into it (the window's first X Damage event).
+//
 //   bench_coldstart [--pairs N] [--writes N] [--use-display] [--editor PROGRAM]
 //                   [--baseline PROGRAM]
 //   bench_coldstart --prepare FOLDER [--editor PROGRAM]
@@ -15,9 +22,14 @@
 // profiler.
 //
 // Printed: the medians of the time from the start of the process to the program loaded, to the
-// application object, to the window's first expose (mapped) and to the end of its first paint,
-// with the ratio editor / bare taken pair by pair; the resident memory after start-up; and the
-// time from pressing 書込 to its message box, for the first press and the later ones.
+// application object, to the window mapped and to its first paint, both as the server saw them
+// and as the program's probe saw them (its first expose, and the end of handling it), with the
+// ratio editor / bare taken pair by pair; the processor time and resident memory after start-up;
+// and the time from pressing 書込 to its message box, for the first press and the later ones.
+#include <poll.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,9 +38,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "support/RichSave.h"
@@ -51,12 +67,145 @@ double Median(std::vector<double> values) {
 // What one run printed: every "<key> <number>" line, times made relative to the start in ms.
 struct Run {
     double loaded = 0, app = 0, mapped = 0, painted = 0, cpuMs = 0, rssMb = 0;
+    double serverMapped = 0, serverPainted = 0;  // as the X server saw them
     int width = 0, height = 0;
     std::vector<double> boxMapped, boxPainted;  // per press of 書込, from the press
 };
 
+// A connection to the X server, held for the whole run, that notes when a program's first
+// top-level window is mapped and when the program first draws into it (an X Damage event). Its
+// events are read on a thread of its own and timed when they arrive.
+class ServerWatch {
+public:
+    ~ServerWatch() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (connection_) xcb_disconnect(connection_);
+    }
+
+    bool Connect(const QString& display) {
+        connection_ = xcb_connect(qPrintable(display), nullptr);
+        if (xcb_connection_has_error(connection_)) return false;
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (!damage || !damage->present) return false;
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        free(xcb_damage_query_version_reply(connection_,
+                                            xcb_damage_query_version(connection_, 1, 1), nullptr));
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_void_cookie_t select = xcb_change_window_attributes_checked(connection_, screen->root,
+                                                                        XCB_CW_EVENT_MASK, &events);
+        if (xcb_generic_error_t* error = xcb_request_check(connection_, select)) {
+            free(error);
+            return false;
+        }
+        thread_ = std::thread([this] { Read(); });
+        return true;
+    }
+
+    // From now on the next top-level window mapped is the one watched.
+    void Begin() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        watching_ = true;
+        window_ = XCB_NONE;
+        mapped_ = painted_ = 0;
+        damages_.clear();  // freed by the server with their windows
+    }
+
+    // The times of the watched window's map and first damage (0 where none was seen).
+    // Called once the program has ended: whatever the server sent before is handled first.
+    std::pair<qint64, qint64> End() {
+        // A round trip: every event the server sent before its reply is then in xcb's queue;
+        // the reading thread has handled them once it has been through the queue again.
+        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        const int pass = passes_;
+        while (passes_ < pass + 2 && !xcb_connection_has_error(connection_)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        watching_ = false;
+        return {mapped_, painted_};
+    }
+
+private:
+    void Read() {
+        pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+        while (!stop_ && !xcb_connection_has_error(connection_)) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                Handle(*event, MonotonicNs());
+                free(event);
+            }
+            ++passes_;
+            poll(&fd, 1, 10);
+        }
+    }
+
+    void Handle(const xcb_generic_event_t& event, qint64 now) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its making, before it is mapped: a damage object made once the
+            // window is on the screen reports all of it as damaged at once, which would hide a
+            // drawing that follows before that report is taken back.
+            const auto& create = reinterpret_cast<const xcb_create_notify_event_t&>(event);
+            if (!watching_ || create.override_redirect) return;
+            const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+            const unsigned int request = xcb_damage_create(connection_, damage, create.window,
+                                                           XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY)
+                                             .sequence;
+            xcb_flush(connection_);
+            damages_.push_back({create.window, damage, request});
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+            if (!watching_ || window_ != XCB_NONE || map.override_redirect) return;
+            window_ = map.window;
+            mapped_ = now;
+        } else if (type == damageEvent_) {
+            const auto& notify = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
+            for (const Damage& damage : damages_) {
+                if (damage.damage != notify.damage) continue;
+                // Where the window was mapped already when its damage object was made, that
+                // report (the event of that request) is taken back and not counted.
+                if (notify.sequence == uint16_t(damage.request)) {
+                    xcb_damage_subtract(connection_, damage.damage, XCB_NONE, XCB_NONE);
+                    xcb_flush(connection_);
+                    return;
+                }
+                // The program draws once it has handled the expose that follows the map (Qt's
+                // windows have no background for the server to draw).
+                if (watching_ && painted_ == 0 && mapped_ != 0 && damage.window == window_) {
+                    painted_ = now;
+                }
+                xcb_damage_subtract(connection_, damage.damage, XCB_NONE, XCB_NONE);
+                xcb_flush(connection_);
+                return;
+            }
+        }
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    uint8_t damageEvent_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> passes_ = 0;  // times the reading thread has been through the queue
+    std::mutex mutex_;
+    bool watching_ = false;
+    xcb_window_t window_ = XCB_NONE;
+    struct Damage {
+        xcb_window_t window;
+        xcb_damage_damage_t damage;
+        unsigned int request;  // the sequence number of the request that made it
+    };
+    std::vector<Damage> damages_;  // of the windows made while watching
+    qint64 mapped_ = 0, painted_ = 0;
+};
+
+ServerWatch* serverWatch = nullptr;  // the one of this run
+
 std::optional<Run> StartAndMeasure(const QString& program, const QStringList& arguments,
                                    const QProcessEnvironment& environment) {
+    serverWatch->Begin();
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -69,8 +218,16 @@ std::optional<Run> StartAndMeasure(const QString& program, const QStringList& ar
         process.waitForFinished();
         return std::nullopt;
     }
+    const auto [serverMapped, serverPainted] = serverWatch->End();
     const auto ms = [start](qint64 ns) { return double(ns - start) / 1e6; };
     Run run;
+    if (serverMapped == 0 || serverPainted == 0) {
+        std::fprintf(stderr, "bench_coldstart: the server saw no window of %s %s\n",
+                     qPrintable(program), serverMapped == 0 ? "mapped" : "drawn into");
+        return std::nullopt;
+    }
+    run.serverMapped = ms(serverMapped);
+    run.serverPainted = ms(serverPainted);
     qint64 press = 0;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
@@ -103,10 +260,11 @@ struct XvfbServer {
     QString display;
 
     bool Start() {
-        process.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        process.start(
+            QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!process.waitForStarted(10000)) return false;
         while (!process.canReadLine() && process.waitForReadyRead(10000)) {
         }
@@ -222,6 +380,15 @@ int main(int argc, char* argv[]) {
         environment.insert(QStringLiteral("DISPLAY"), xvfb.display);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
+    ServerWatch watch;
+    if (!watch.Connect(environment.value(QStringLiteral("DISPLAY")))) {
+        std::fprintf(stderr,
+                     "bench_coldstart: cannot watch the X server %s (it needs the DAMAGE "
+                     "extension)\n",
+                     qPrintable(environment.value(QStringLiteral("DISPLAY"))));
+        return 1;
+    }
+    serverWatch = &watch;
 
     QProcessEnvironment editorEnvironment = environment;
     editorEnvironment.insert(QStringLiteral("NAVARUNE_PROBE_WRITES"), QString::number(writes));
@@ -283,8 +450,10 @@ int main(int argc, char* argv[]) {
         const char* format;
     } rows[] = {{"program loaded (before main)", &Run::loaded, " %10.1f"},
                 {"application object", &Run::app, " %10.1f"},
-                {"window mapped", &Run::mapped, " %10.1f"},
-                {"first paint done", &Run::painted, " %10.1f"},
+                {"window mapped (server)", &Run::serverMapped, " %10.1f"},
+                {"first paint (server damage)", &Run::serverPainted, " %10.1f"},
+                {"window mapped (probe)", &Run::mapped, " %10.1f"},
+                {"first paint done (probe)", &Run::painted, " %10.1f"},
                 {"processor time (ms)", &Run::cpuMs, " %10.1f"},
                 {"resident memory (MB)", &Run::rssMb, " %10.1f"}};
     for (const auto& row : rows) {

@@ -1,8 +1,19 @@
 // What the window does after each edit for the changes view and the edit history: working out
 // what a write would store (ParamSafe on copies, gathering, encoding into a copy of the loaded
 // bytes and comparing field by field), taking a snapshot of the whole window, and comparing two
-// snapshots. Run on the offscreen platform unless a platform is set.
+// snapshots. And the history as the player uses it, on the shown window: the resident memory
+// that 1,000 actions add (typing into spin boxes, picks of hulls), and one undo (Ctrl+Z, the menu
+// item) and redo of the last of them. Run on the offscreen platform unless a platform is set.
 #include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "GuiBenchmarkMain.h"
 #include "LoadedWindow.h"
@@ -12,6 +23,8 @@
 #include "gui/document/SaveFlowContext.h"
 #include "gui/history/WindowSnapshot.h"
 #include "gui/window/frmMain.h"
+#include "support/RichSave.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -73,6 +86,118 @@ void RestoreSnapshot(benchmark::State& state) {
 }
 BENCHMARK(RestoreSnapshot)->Unit(benchmark::kMicrosecond);
 
+// VmRSS of this process in kB (Linux), 0 where the system does not tell.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// The shown window with the rich save, and the player's actions on it: action k types a new
+// value into one of the five abilities in turn (a run of typing into a box ends when the next
+// box is typed into); every tenth picks another hull for a ship, which changes some twenty
+// controls of its frame.
+struct HistoryWindow {
+    WindowFixture h;
+    int actions = 0;
+
+    HistoryWindow() { h.startWithSave(h.putSave(RichSaveImage())); }
+
+    void Act() {
+        const int k = actions++;
+        if (k % 10 == 9) {
+            SelectionBox* hull = h.Box("cmbShipkb", (k / 10) % 8);
+            WindowFixture::pick(hull, (hull->SelectedPosition() + 1) % hull->EntryCount());
+        } else {
+            WindowFixture::type(h.Spin("uctParam", k % 5), QString::number(10 + k % 80));
+        }
+        QCoreApplication::processEvents();
+    }
+    // Makes sure the last action is closed, as the next input would.
+    void Settle() { QCoreApplication::processEvents(); }
+};
+
+// The resident memory that count actions add, in a program of its own (this one, started again
+// with --memory-of-actions), so that nothing an earlier benchmark freed is there to be reused.
+// Before it counts, each box the actions use has been used once (a hull box makes its list on
+// its first pick), so that what the actions add is what the window keeps of them.
+long MemoryOfActionsProgram(int argc, char** argv, int count) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    HistoryWindow window;
+    for (int k = 0; k < 80; ++k) window.Act();
+    window.Settle();
+    const long before = ResidentKb();
+    for (int k = 0; k < count; ++k) window.Act();
+    window.Settle();
+    const long after = ResidentKb();
+    if (!window.h.Menu("mnuUndo")->isEnabled()) return 1;
+    std::printf("%ld\n", after - before);
+    return 0;
+}
+
+// Counters: kB of resident memory the actions added, in all and per action.
+void MemoryOfActions(benchmark::State& state) {
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--memory-of-actions"), QString::number(state.range(0))});
+        bool ok = false;
+        const long kB = process.waitForFinished(300000) && process.exitCode() == 0
+                            ? process.readAllStandardOutput().trimmed().toLong(&ok)
+                            : 0;
+        if (!ok) {
+            state.SkipWithError("the actions were not made");
+            break;
+        }
+        state.counters["rss_growth_kB"] = double(kB);
+        state.counters["kB_per_action"] = double(kB) / double(state.range(0));
+    }
+}
+BENCHMARK(MemoryOfActions)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One undo of the last of n actions, each time redone (not timed) for the next.
+void UndoOne(benchmark::State& state) {
+    HistoryWindow window;
+    for (int k = 0; k < state.range(0); ++k) window.Act();
+    window.Settle();
+    QAction* undo = window.h.Menu("mnuUndo");
+    QAction* redo = window.h.Menu("mnuRedo");
+    for (auto _ : state) {
+        undo->trigger();
+        state.PauseTiming();
+        redo->trigger();
+        state.ResumeTiming();
+    }
+    if (!undo->isEnabled()) state.SkipWithError("nothing to undo");
+}
+BENCHMARK(UndoOne)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void RedoOne(benchmark::State& state) {
+    HistoryWindow window;
+    for (int k = 0; k < state.range(0); ++k) window.Act();
+    window.Settle();
+    QAction* undo = window.h.Menu("mnuUndo");
+    QAction* redo = window.h.Menu("mnuRedo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        undo->trigger();
+        state.ResumeTiming();
+        redo->trigger();
+    }
+    if (!undo->isEnabled()) state.SkipWithError("nothing to undo");
+}
+BENCHMARK(RedoOne)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--memory-of-actions") == 0) {
+        return int(MemoryOfActionsProgram(argc, argv, std::atoi(argv[2])));
+    }
+    return RunGuiBenchmarks(argc, argv);
+}

@@ -22,6 +22,7 @@
 
 #include "app/FontConfigWarmUp.h"
 #include "app/StartUp.h"
+#include "gui/controls/CachingStyle.h"
 #include "gui/window/frmMain.h"
 #include "support/RichSave.h"
 
@@ -158,6 +159,7 @@ int main(int argc, char* argv[]) {
     // As the editor's main() starts: the fonts read ahead while the application starts.
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    UseCachingStyle(app);
     fontConfig.Wait();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QStringLiteral("--compare")) {

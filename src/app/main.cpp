@@ -6,6 +6,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
+#include "gui/controls/CachingStyle.h"
 #include "gui/window/frmMain.h"
 
 namespace {
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
     toolkitHandler = qInstallMessageHandler(EndWhenTheWindowSystemFails);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    // Before the first widget: every message box takes its buttons' icons from it.
+    UseCachingStyle(app);
 
     // After the command line, whose help and errors are in English throughout.
     InstallQtTranslations(app, QtTranslationsFolder());

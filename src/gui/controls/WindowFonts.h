@@ -3,8 +3,9 @@
 #include <QFont>
 
 // The font of the spin boxes and the tab control: "ＭＳ Ｐゴシック" at 8.7652 points, with the
-// installed Japanese fonts behind it. Qt fonts carry no character set; the Japanese set of the
-// original font is met by the Japanese families.
+// installed Japanese fonts behind it (IPAPGothic, Noto Sans CJK JP), of these families those
+// installed. Qt fonts carry no character set; the Japanese set of the original font is met by the
+// Japanese families.
 QFont SpinBoxFont();
 
 // The font of the window's other controls (the buttons below the tabs): the same families at

@@ -43,23 +43,24 @@ bool EndsInput(QEvent::Type type) {
 
 }  // namespace
 
-// One action: the window before and after it. Pushing runs redo once, on a window that is
-// already as the action left it.
+// One action: what tells the window before it and after it apart. Undo and redo each find the
+// window as the other left it (the baseline, which every action and every undo or redo ends
+// with), so that the whole window to put back is the baseline with the action's controls
+// changed. Pushing runs redo once, on a window that is already as the action left it.
 class EditHistory::SnapshotCommand : public QUndoCommand {
 public:
-    SnapshotCommand(EditHistory& history, WindowSnapshot before, WindowSnapshot after)
-        : history_(history), before_(std::move(before)), after_(std::move(after)) {}
+    SnapshotCommand(EditHistory& history, const WindowSnapshot& before, const WindowSnapshot& after)
+        : history_(history), difference_(before, after) {}
 
-    void undo() override { history_.Apply(before_); }
+    void undo() override { history_.Apply(difference_.Before(history_.baseline_)); }
     void redo() override {
-        if (pushed_) history_.Apply(after_);
+        if (pushed_) history_.Apply(difference_.After(history_.baseline_));
         pushed_ = true;
     }
 
 private:
     EditHistory& history_;
-    WindowSnapshot before_;
-    WindowSnapshot after_;
+    const WindowSnapshot::Difference difference_;
     bool pushed_ = false;
 };
 
@@ -71,7 +72,7 @@ EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowSt
       undo_(undo),
       redo_(redo),
       scope_(WindowSnapshot::Scope::Of(controls)) {
-    // Each snapshot holds the whole window; a few hundred actions back is plenty.
+    // A few hundred actions back is plenty.
     stack_.setUndoLimit(500);
     settle_.setSingleShot(true);
     settle_.setInterval(0);

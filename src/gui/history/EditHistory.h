@@ -20,8 +20,9 @@ struct WindowState;
 // Actions are told apart at the boundary of user input (key, mouse, wheel, input-method and
 // drop events on the window), before any handler runs, so that what the rules then set belongs
 // to the action that set them off; menu commands and buttons are run through RunAction. Each
-// action is kept as the snapshots of the whole window before and after it; undo and redo put a
-// snapshot back without running a rule. A load (also the one that ends a write) starts a new
+// action is kept as what tells the snapshots of the whole window before and after it apart (the
+// controls it changed, as they were and became); undo and redo put a snapshot of the whole
+// window back without running a rule. A load (also the one that ends a write) starts a new
 // history.
 class EditHistory : public QObject {
     Q_OBJECT

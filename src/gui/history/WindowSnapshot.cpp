@@ -116,3 +116,46 @@ void WindowSnapshot::Restore(const Scope& found, EditingState& state) const {
     unchecked->setChecked(false);
     state.ModeText = modeText_;
 }
+
+template <typename T>
+WindowSnapshot::Difference::Changes<T> WindowSnapshot::Difference::Between(
+    const std::vector<T>& before, const std::vector<T>& after) {
+    Changes<T> changes;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        if (!(before[i] == after[i])) changes.push_back({qsizetype(i), before[i], after[i]});
+    }
+    changes.shrink_to_fit();
+    return changes;
+}
+
+WindowSnapshot::Difference::Difference(const WindowSnapshot& before, const WindowSnapshot& after)
+    : spins_(Between(before.spins_, after.spins_)),
+      boxes_(Between(before.boxes_, after.boxes_)),
+      checks_(Between(before.checks_, after.checks_)),
+      texts_(Between(before.texts_, after.texts_)),
+      captions_(Between(before.captions_, after.captions_)),
+      modeBefore_(before.modeText_),
+      modeAfter_(after.modeText_) {}
+
+WindowSnapshot WindowSnapshot::Difference::With(WindowSnapshot shot, bool after) const {
+    const auto put = [after](auto& values, const auto& changes) {
+        for (const auto& changed : changes) {
+            values[size_t(changed.index)] = after ? changed.after : changed.before;
+        }
+    };
+    put(shot.spins_, spins_);
+    put(shot.boxes_, boxes_);
+    put(shot.checks_, checks_);
+    put(shot.texts_, texts_);
+    put(shot.captions_, captions_);
+    shot.modeText_ = after ? modeAfter_ : modeBefore_;
+    return shot;
+}
+
+WindowSnapshot WindowSnapshot::Difference::Before(const WindowSnapshot& after) const {
+    return With(after, false);
+}
+
+WindowSnapshot WindowSnapshot::Difference::After(const WindowSnapshot& before) const {
+    return With(before, true);
+}

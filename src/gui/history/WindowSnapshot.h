@@ -48,6 +48,10 @@ public:
 
     bool operator==(const WindowSnapshot&) const = default;
 
+    // What tells two snapshots of one scope apart: each control that differs, as it is in
+    // either. Far smaller than the two, as an action changes a few controls of several hundred.
+    class Difference;
+
 private:
     struct Box {
         QList<CodeRow> entries;  // shared with the box's own list while neither changes
@@ -76,4 +80,36 @@ private:
     std::vector<Text> texts_;
     std::vector<QString> captions_;
     QString modeText_;
+};
+
+class WindowSnapshot::Difference {
+public:
+    Difference(const WindowSnapshot& before, const WindowSnapshot& after);
+
+    // The snapshot that `after` (as given above) is to `before`, made from after itself or from
+    // a snapshot equal to it; and the other way round.
+    WindowSnapshot Before(const WindowSnapshot& after) const;
+    WindowSnapshot After(const WindowSnapshot& before) const;
+
+private:
+    template <typename T>
+    struct Changed {
+        qsizetype index;
+        T before;
+        T after;
+    };
+    template <typename T>
+    using Changes = std::vector<Changed<T>>;
+
+    template <typename T>
+    static Changes<T> Between(const std::vector<T>& before, const std::vector<T>& after);
+    WindowSnapshot With(WindowSnapshot shot, bool after) const;
+
+    Changes<uctUDText::State> spins_;
+    Changes<Box> boxes_;
+    Changes<Check> checks_;
+    Changes<Text> texts_;
+    Changes<QString> captions_;
+    QString modeBefore_;
+    QString modeAfter_;
 };

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,15 @@ struct Expected {
 constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
 
 QString At(const char* name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+
+// The family the window's Japanese font is drawn in: "ＭＳ Ｐゴシック", or the first installed of
+// the Japanese fonts behind it.
+QString JapaneseFamily() {
+    for (const char* family : {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}) {
+        if (QFontDatabase::hasFamily(QString::fromUtf8(family))) return QString::fromUtf8(family);
+    }
+    return QString();
+}
 
 const char* const kLabel = "QLabel";
 const char* const kSpin = "uctUDText";
@@ -370,8 +381,7 @@ private slots:
             QCOMPARE(spin->Interval1(), 200);
             QCOMPARE(spin->Interval2(), 20);
             QCOMPARE(spin->Text1()->text(), QStringLiteral("0"));
-            QCOMPARE(spin->font().families(),
-                     QStringList({"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}));
+            QCOMPARE(QFontInfo(spin->font()).family(), JapaneseFamily());
             QCOMPARE(spin->font().pointSizeF(), 8.7652);
         }
         if (auto* text = qobject_cast<QLineEdit*>(control)) {
@@ -424,8 +434,11 @@ private slots:
             QCOMPARE(tabs->tabText(tab), captions[tab]);
         }
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(tabs->font().families(),
-                 QStringList({"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}));
+        QCOMPARE(QFontInfo(tabs->font()).family(), JapaneseFamily());
+        // Only installed families are asked for (a missing one costs a search of the fallbacks).
+        for (const QString& family : tabs->font().families()) {
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        }
         QCOMPARE(tabs->font().pointSizeF(), 8.7652);
         // One row: every tab fits in the control's width.
         const QTabBar* bar = tabs->tabBar();
