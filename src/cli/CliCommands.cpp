@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,23 +104,35 @@ int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, 
     return CliOk;
 }
 
-// The backups of FILE, newest first, as a JSON array.
+// At most MaximumSaveFileSize and one byte of a regular file; empty for anything else.
+QByteArray ReadRegularFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(MaximumSaveFileSize + 1);
+}
+
+// The backups of FILE, newest first, as a JSON array; also of a save that is gone, as long as
+// its backup folder is there.
 int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
-    QByteArray current;
-    QFile save(path);
-    if (!save.exists()) {
-        PrintError(err, path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::Missing));
+    const QFileInfo save(path);
+    const bool saveExists = save.exists();
+    if (saveExists && !save.isFile()) {
+        PrintError(err,
+                   path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::NotRegularFile));
         return CliFileError;
     }
-    if (save.open(QIODevice::ReadOnly)) current = save.read(MaximumSaveFileSize + 1);
+    if (!saveExists && !QFileInfo(BackupFolderPath(path)).isDir()) {
+        PrintError(err, path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::Missing) +
+                            QStringLiteral(", and it has no backup folder"));
+        return CliFileError;
+    }
+    const QByteArray current = ReadRegularFile(path);
     QJsonArray list;
     const QStringList backups = ListBackups(path);
     for (auto it = backups.crbegin(); it != backups.crend(); ++it) {
-        QFile backup(*it);
-        const qint64 size = backup.size();
-        bool same = false;
-        if (size == current.size() && backup.open(QIODevice::ReadOnly))
-            same = backup.read(MaximumSaveFileSize + 1) == current;
+        const qint64 size = QFileInfo(*it).size();
+        const bool same = saveExists && size == current.size() && ReadRegularFile(*it) == current;
         list.append(QJsonObject{
             {QStringLiteral("Path"), *it},
             {QStringLiteral("Time"),
@@ -135,11 +148,18 @@ int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
 
 int RestoreCommand(const QString& path, const QString& backup, QTextStream& err) {
     const SaveResult restored = RestoreSaveBackup(path, backup);
-    if (!restored.ok()) {
-        PrintError(err, path + QStringLiteral(": ") + restored.message());
+    if (restored.ok()) return CliOk;
+    // A fault of the backup's own names the backup, and the system's reason after it.
+    if (restored.detail == backup || restored.detail.startsWith(backup + QStringLiteral(": "))) {
+        const QString reason = restored.detail.mid(backup.size() + 2);
+        QString message = DescribeSaveStatus(restored.status, reason);
+        if (IsInvalidSave(restored.status)) message = QStringLiteral("the backup is ") + message;
+        PrintError(err, backup + QStringLiteral(": ") + message +
+                            QStringLiteral("; nothing was restored"));
         return CliFileError;
     }
-    return CliOk;
+    PrintError(err, path + QStringLiteral(": ") + restored.message());
+    return CliFileError;
 }
 
 int UsageError(QTextStream& err, const QString& message) {
@@ -215,6 +235,9 @@ const QList<CliCommand>& Commands() {
          [](const QStringList& arguments, QIODevice&, QTextStream&, QTextStream& err) {
              if (arguments.size() != 2)
                  return UsageError(err, QStringLiteral("restore takes FILE and BACKUP"));
+             if (arguments[0].isEmpty() || arguments[1].isEmpty())
+                 return UsageError(err, QStringLiteral("restore takes FILE and BACKUP, neither "
+                                                       "of them empty"));
              return RestoreCommand(arguments[0], arguments[1], err);
          }},
         {"diff",
