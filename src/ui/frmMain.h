@@ -4,9 +4,11 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "rules/EditMode.h"
 #include "savedata/window/WindowState.h"
+#include "ui/WindowSnapshot.h"
 #include "ui/controls/FileDialogSettings.h"
 #include "ui/controls/MainWindowControls.h"
 
@@ -91,6 +93,7 @@ private:
     bool HandleFileDrag(QEvent* event);
     SaveFlowContext SaveFlow();
     EditModeTargets EditModeScope();
+    void StartLoad();
 
     MainWindowControls ui_;
     WindowState state_;
@@ -102,4 +105,6 @@ private:
     std::unique_ptr<EditHistory> history_;
     ChangesViewFeed* changes_ = nullptr;  // a child: the changes view and what keeps it current
     QString iniFilePath_;
+    // The window as the first load found it (StartLoad).
+    std::optional<WindowSnapshot> firstLoad_;
 };
