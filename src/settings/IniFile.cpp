@@ -1,8 +1,11 @@
 #include "settings/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -79,14 +82,44 @@ struct ParsedFile {
 std::mutex CacheLock;
 ParsedFile Cache;
 
-enum class LoadResult { Loaded, NoFile, Failed };
+// Ignored: a file that is no settings file (not a regular file, or far too large), which is
+// neither read nor replaced; the program runs as without settings.
+enum class LoadResult { Loaded, NoFile, Failed, Ignored };
+
+// Far larger than any settings file this program writes (a few hundred bytes).
+constexpr qint64 MaximumSettingsFileSize = 1024 * 1024;
+
+// Says once per file why it is ignored, on standard error.
+LoadResult Ignore(const QString& fileName, const QString& why) {
+    static QStringList told;
+    if (!told.contains(fileName)) {
+        told.append(fileName);
+        const QByteArray line = QStringLiteral("navarune: the settings file %1 %2; it is ignored\n")
+                                    .arg(fileName, why)
+                                    .toLocal8Bit();
+        std::fputs(line.constData(), stderr);
+        std::fflush(stderr);
+    }
+    return LoadResult::Ignored;
+}
 
 LoadResult ReadFileBytes(const QString& fileName, QByteArray& bytes) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) return LoadResult::NoFile;
+    // A pipe or a device would never end, or never start.
+    if (!info.isFile()) return Ignore(fileName, QStringLiteral("is not a regular file"));
+    if (info.size() > MaximumSettingsFileSize)
+        return Ignore(fileName,
+                      QStringLiteral("is larger than %1 bytes").arg(MaximumSettingsFileSize));
     QFile file(fileName);
-    if (!file.exists()) return LoadResult::NoFile;
     if (!file.open(QIODevice::ReadOnly)) return LoadResult::Failed;
-    bytes = file.readAll();
+    bytes = file.read(MaximumSettingsFileSize + 1);
     if (file.error() != QFileDevice::NoError) return LoadResult::Failed;
+    if (bytes.size() > MaximumSettingsFileSize) {
+        bytes.clear();
+        return Ignore(fileName,
+                      QStringLiteral("is larger than %1 bytes").arg(MaximumSettingsFileSize));
+    }
     return LoadResult::Loaded;
 }
 
@@ -102,7 +135,7 @@ std::unique_ptr<CSimpleIniA> Parse(const QByteArray& bytes) {
 const CSimpleIniA* Load(const QString& fileName, LoadResult& result) {
     QByteArray bytes;
     result = ReadFileBytes(fileName, bytes);
-    if (result == LoadResult::Failed) return nullptr;
+    if (result == LoadResult::Failed || result == LoadResult::Ignored) return nullptr;
     if (Cache.ini && Cache.fileName == fileName && Cache.bytes == bytes) return Cache.ini.get();
     Cache = {};
     std::unique_ptr<CSimpleIniA> ini = Parse(bytes);
@@ -117,8 +150,7 @@ const CSimpleIniA* Load(const QString& fileName, LoadResult& result) {
 // ---- Editing the text in place -----------------------------------------------------------------
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -236,8 +268,9 @@ std::string EditedText(std::string_view text, const std::string& section, const 
         if (lastOfSection) {
             Line& last = lines[*lastOfSection];
             if (last.ending.empty()) last.ending = newline;
-            last.rewritten = std::string(last.written ? std::string_view(last.rewritten) : last.text) +
-                             std::string(last.ending) + stored;
+            last.rewritten =
+                std::string(last.written ? std::string_view(last.rewritten) : last.text) +
+                std::string(last.ending) + stored;
             last.written = true;
             last.ending = {};
         } else {
@@ -292,7 +325,8 @@ QString GetIniData(const QString& strFileName, const QString& strSection, const 
     LoadResult result;
     const CSimpleIniA* ini = Load(strFileName, result);
     if (!ini || result != LoadResult::Loaded) return strDefault;
-    const char* value = ini->GetValue(ToStore(strSection).c_str(), ToStore(strKey).c_str(), nullptr);
+    const char* value =
+        ini->GetValue(ToStore(strSection).c_str(), ToStore(strKey).c_str(), nullptr);
     return value ? FromStore(value) : strDefault;
 }
 
