@@ -39,6 +39,7 @@ private slots:
     void restoreOfAGoneSaveKeepsAFileMadeMeanwhile();
     void staleTemporaryFilesRemovedOnTheNextWrite();
     void backupsOfALinkedSaveAreBesideItsTarget();
+    void nameEndingInALoneLeadByteIsNotCutByAnEdit();
 
 private:
     QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
@@ -318,6 +319,22 @@ void TestSaveWriteHardening::backupsOfALinkedSaveAreBesideItsTarget() {
     QCOMPARE(ReadFileBytes(ListBackups(savePath()).first()), original_);
     QCOMPARE(QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"SAVE-LINK.CDS"});
+}
+
+// A name whose last byte is the first of a two-byte character is written back whole; an edit
+// of it is refused rather than dropping that byte.
+void TestSaveWriteHardening::nameEndingInALoneLeadByteIsNotCutByAnEdit() {
+    const QByteArray stored("Ana\x82", 4);
+    QVERIFY(WriteFileBytes(savePath(), SaveImageBuilder().fleet({0, 3}).bytes(95, stored + '\0')));
+    ReadResult read = ReadSaveData(savePath());
+    read.data.Money = 1;
+    QVERIFY(WriteSaveData(savePath(), read.data, read.options).ok());
+    QCOMPARE(ReadFileBytes(savePath()).mid(95, 5), stored + '\0');
+    read = ReadSaveData(savePath());
+    read.data.FirstName += QStringLiteral("b");
+    const SaveResult edited = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(edited.status, SaveStatus::NameNotEncodable);
+    QCOMPARE(edited.detail, QStringLiteral("FirstName"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveWriteHardening)
