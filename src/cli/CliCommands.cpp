@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "cli/DiffCommand.h"
 #include "cli/ListsCommand.h"
@@ -286,6 +287,18 @@ bool IsHelpAsked(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
 }
 
+// Help only for a help option given as an argument of its own before any "--": a path that
+// begins with "-" and holds an h ("-dash/x.CDS") is an unknown option, never a request for help.
+bool IsHelpAsked(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!IsHelpAsked(parser)) return false;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) return false;
+        for (const char* help : {"-h", "--help", "-?", "--help-all"})
+            if (argument == QLatin1String(help)) return true;
+    }
+    return false;
+}
+
 // The arguments after the command's name: its own help, or the command run.
 int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in, QTextStream& out,
                QTextStream& err) {
@@ -298,15 +311,23 @@ int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in
                                      QString::fromUtf8(argument.description),
                                      QString::fromUtf8(argument.syntax));
     }
+    // "-dash" is one unknown option, not the options d, a, s and h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const bool parsed = parser.parse(QStringList{name} + rest);
-    if (IsHelpAsked(parser)) {
+    if (IsHelpAsked(parser, rest)) {
         out << HelpNamingProgram(parser, name);
         out.flush();
         return CliOk;
     }
     if (!parsed) {
-        return UsageError(
-            err, QStringLiteral("%1: %2").arg(QLatin1StringView(command.name), parser.errorText()));
+        // A word after one dash is most likely a file whose name begins with "-".
+        const bool dashWord = std::any_of(rest.begin(), rest.end(), [](const QString& argument) {
+            return argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-';
+        });
+        const QString hint =
+            dashWord ? QStringLiteral(" (a file whose name begins with - follows --)") : QString();
+        return UsageError(err, QStringLiteral("%1: %2%3")
+                                   .arg(QLatin1StringView(command.name), parser.errorText(), hint));
     }
     return command.run(parser.positionalArguments(), in, out, err);
 }
