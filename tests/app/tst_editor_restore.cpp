@@ -35,6 +35,7 @@ private slots:
     void withoutFileAsksForOne();
     void invalidBackupIsRefused();
     void restoreMendsASaveThatWentBad();
+    void restoreMakesARemovedSaveAgain();
     void closeBoxWaitsForTheDialog();
 };
 
@@ -294,6 +295,24 @@ void EditorRestore::restoreMendsASaveThatWentBad() {
     QVERIFY(ReadFileBytes(ListBackups(b.save).last()) == broken);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(h.spin("uctMoney(1)")->value(), 333.0);
+}
+
+// The save was removed after it was loaded: its backups are still listed, and restoring one
+// makes the save again and loads it.
+void EditorRestore::restoreMakesARemovedSaveAgain() {
+    WindowFixture h;
+    const Backups b = MakeBackups(h);
+    h.startWithSave(b.save);
+    QVERIFY(QFile::remove(b.save));
+    h.prompts.answerAlways(Prompts::Answer::Yes);
+
+    RestoreRow(OpenRestore(h), 1);
+
+    QCOMPARE(h.messages, QStringList{SaveMessages::RestoreDone});
+    QVERIFY(ReadFileBytes(b.save) == b.bytes[1]);
+    QCOMPARE(ListBackups(b.save), b.paths);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
+    QCOMPARE(h.spin("uctMoney(1)")->value(), 222.0);
 }
 
 // While the dialog is open the main window takes no input, its close box included.

@@ -63,7 +63,16 @@ namespace {
 // Another valid save, as the game would write it (money at 153 differs).
 QByteArray GameSave(int money) { return SaveImageBuilder().fleet({0, 3}).i32(153, money); }
 
-quint32 ModeOf(const QString& path) { return OwnershipOf(path).mode & 0777; }
+quint32 ModeOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0xFFFF;
+    return quint32(info.st_mode & 0777);
+#else
+    Q_UNUSED(path);
+    return 0;
+#endif
+}
 
 }  // namespace
 
