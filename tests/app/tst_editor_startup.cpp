@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
