@@ -53,7 +53,10 @@ run_fuzz_targets() {
     echo "fuzz: $target passed $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$fuzz_work/$target.log" | grep -o '[0-9]*$') runs"
   }
   run_fuzz fuzz_save_image 20000 "$fuzz_work/seeds-save"
-  run_fuzz fuzz_cli_write_input 200000 -dict="$fuzz_work/json.dict" "$fuzz_work/seeds-json"
+  # Inputs may grow past navarune-cli's 4 MiB refusal (MaximumWriteInputSize in
+  # src/cli/WriteInput.h), so that the refusal is fuzzed too.
+  run_fuzz fuzz_cli_write_input 200000 -max_len=$((4 * 1024 * 1024 + 4096)) \
+    -dict="$fuzz_work/json.dict" "$fuzz_work/seeds-json"
 }
 
 # The fuzz targets first, so that the suite's summary is the last thing printed. They carry the

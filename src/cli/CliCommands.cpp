@@ -3,9 +3,11 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "cli/DiffCommand.h"
 #include "cli/ListsCommand.h"
@@ -103,23 +105,35 @@ int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, 
     return CliOk;
 }
 
-// The backups of FILE, newest first, as a JSON array.
+// At most MaximumSaveFileSize and one byte of a regular file; empty for anything else.
+QByteArray ReadRegularFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(MaximumSaveFileSize + 1);
+}
+
+// The backups of FILE, newest first, as a JSON array; also of a save that is gone, as long as
+// its backup folder is there.
 int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
-    QByteArray current;
-    QFile save(path);
-    if (!save.exists()) {
-        PrintError(err, path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::Missing));
+    const QFileInfo save(path);
+    const bool saveExists = save.exists();
+    if (saveExists && !save.isFile()) {
+        PrintError(err,
+                   path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::NotRegularFile));
         return CliFileError;
     }
-    if (save.open(QIODevice::ReadOnly)) current = save.read(MaximumSaveFileSize + 1);
+    if (!saveExists && !QFileInfo(BackupFolderPath(path)).isDir()) {
+        PrintError(err, path + QStringLiteral(": ") + DescribeSaveStatus(SaveStatus::Missing) +
+                            QStringLiteral(", and it has no backup folder"));
+        return CliFileError;
+    }
+    const QByteArray current = ReadRegularFile(path);
     QJsonArray list;
     const QStringList backups = ListBackups(path);
     for (auto it = backups.crbegin(); it != backups.crend(); ++it) {
-        QFile backup(*it);
-        const qint64 size = backup.size();
-        bool same = false;
-        if (size == current.size() && backup.open(QIODevice::ReadOnly))
-            same = backup.read(MaximumSaveFileSize + 1) == current;
+        const qint64 size = QFileInfo(*it).size();
+        const bool same = saveExists && size == current.size() && ReadRegularFile(*it) == current;
         list.append(QJsonObject{
             {QStringLiteral("Path"), *it},
             {QStringLiteral("Time"),
@@ -135,11 +149,18 @@ int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
 
 int RestoreCommand(const QString& path, const QString& backup, QTextStream& err) {
     const SaveResult restored = RestoreSaveBackup(path, backup);
-    if (!restored.ok()) {
-        PrintError(err, path + QStringLiteral(": ") + restored.message());
+    if (restored.ok()) return CliOk;
+    // A fault of the backup's own names the backup, and the system's reason after it.
+    if (restored.detail == backup || restored.detail.startsWith(backup + QStringLiteral(": "))) {
+        const QString reason = restored.detail.mid(backup.size() + 2);
+        QString message = DescribeSaveStatus(restored.status, reason);
+        if (IsInvalidSave(restored.status)) message = QStringLiteral("the backup is ") + message;
+        PrintError(err, backup + QStringLiteral(": ") + message +
+                            QStringLiteral("; nothing was restored"));
         return CliFileError;
     }
-    return CliOk;
+    PrintError(err, path + QStringLiteral(": ") + restored.message());
+    return CliFileError;
 }
 
 int UsageError(QTextStream& err, const QString& message) {
@@ -215,6 +236,9 @@ const QList<CliCommand>& Commands() {
          [](const QStringList& arguments, QIODevice&, QTextStream&, QTextStream& err) {
              if (arguments.size() != 2)
                  return UsageError(err, QStringLiteral("restore takes FILE and BACKUP"));
+             if (arguments[0].isEmpty() || arguments[1].isEmpty())
+                 return UsageError(err, QStringLiteral("restore takes FILE and BACKUP, neither "
+                                                       "of them empty"));
              return RestoreCommand(arguments[0], arguments[1], err);
          }},
         {"diff",
@@ -263,6 +287,18 @@ bool IsHelpAsked(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
 }
 
+// Help only for a help option given as an argument of its own before any "--": a path that
+// begins with "-" and holds an h ("-dash/x.CDS") is an unknown option, never a request for help.
+bool IsHelpAsked(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!IsHelpAsked(parser)) return false;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) return false;
+        for (const char* help : {"-h", "--help", "-?", "--help-all"})
+            if (argument == QLatin1String(help)) return true;
+    }
+    return false;
+}
+
 // The arguments after the command's name: its own help, or the command run.
 int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in, QTextStream& out,
                QTextStream& err) {
@@ -275,15 +311,23 @@ int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in
                                      QString::fromUtf8(argument.description),
                                      QString::fromUtf8(argument.syntax));
     }
+    // "-dash" is one unknown option, not the options d, a, s and h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const bool parsed = parser.parse(QStringList{name} + rest);
-    if (IsHelpAsked(parser)) {
+    if (IsHelpAsked(parser, rest)) {
         out << HelpNamingProgram(parser, name);
         out.flush();
         return CliOk;
     }
     if (!parsed) {
-        return UsageError(
-            err, QStringLiteral("%1: %2").arg(QLatin1StringView(command.name), parser.errorText()));
+        // A word after one dash is most likely a file whose name begins with "-".
+        const bool dashWord = std::any_of(rest.begin(), rest.end(), [](const QString& argument) {
+            return argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-';
+        });
+        const QString hint =
+            dashWord ? QStringLiteral(" (a file whose name begins with - follows --)") : QString();
+        return UsageError(err, QStringLiteral("%1: %2%3")
+                                   .arg(QLatin1StringView(command.name), parser.errorText(), hint));
     }
     return command.run(parser.positionalArguments(), in, out, err);
 }

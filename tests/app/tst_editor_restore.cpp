@@ -36,6 +36,7 @@ private slots:
     void invalidBackupIsRefused();
     void restoreMendsASaveThatWentBad();
     void selectedBackupsDifferences();
+    void restoreMakesARemovedSaveAgain();
     void closeBoxWaitsForTheDialog();
 };
 
@@ -341,6 +342,24 @@ void EditorRestore::selectedBackupsDifferences() {
     QCOMPARE(dialog->lblDifferences->text(),
              QStringLiteral("このバックアップは今のファイルと同じです。"));
     dialog->close();
+}
+
+// The save was removed after it was loaded: its backups are still listed, and restoring one
+// makes the save again and loads it.
+void EditorRestore::restoreMakesARemovedSaveAgain() {
+    WindowFixture h;
+    const Backups b = MakeBackups(h);
+    h.startWithSave(b.save);
+    QVERIFY(QFile::remove(b.save));
+    h.prompts.answerAlways(Prompts::Answer::Yes);
+
+    RestoreRow(OpenRestore(h), 1);
+
+    QCOMPARE(h.messages, QStringList{SaveMessages::RestoreDone});
+    QVERIFY(ReadFileBytes(b.save) == b.bytes[1]);
+    QCOMPARE(ListBackups(b.save), b.paths);
+    QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
+    QCOMPARE(h.spin("uctMoney(1)")->value(), 222.0);
 }
 
 // While the dialog is open the main window takes no input, its close box included.

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -10,6 +11,10 @@
 #include "gui/controls/TabControl.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // The editor's life from start to close: what it reads from its settings file, the order in
 // which it sets itself up, and what it stores when it closes.
@@ -21,6 +26,8 @@ private slots:
     void closingCreatesTheFourKeysInOrder();
     void storedMode_data();
     void storedMode();
+    void settingsFileThatIsNoFile_data();
+    void settingsFileThatIsNoFile();
     void storedPosition_data();
     void storedPosition();
     void positionOffEveryScreenComesBack();
@@ -113,6 +120,39 @@ void EditorStartUp::storedMode() {
     QCOMPARE(h.spin("uctParam(0)")->Max(), chicken ? 255.0 : 100.0);
     h.close();
     QCOMPARE(Stored(h, "AppSetting", "mode"), storedAtClose);
+}
+
+void EditorStartUp::settingsFileThatIsNoFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to /dev/zero") << "zero";
+}
+
+// A settings file that is a pipe (which hung start-up), a folder or an endless device (which
+// aborted it) is ignored: the window starts as with no settings and stores none into it.
+void EditorStartUp::settingsFileThatIsNoFile() {
+    QFETCH(QString, kind);
+    WindowFixture h;
+    QFile::remove(h.iniPath);
+    if (kind == "fifo") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(h.iniPath).constData(), 0644), 0);
+#else
+        QSKIP("no named pipes here");
+#endif
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(h.iniPath));
+    } else {
+        if (!QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
+        QVERIFY(QFile::link("/dev/zero", h.iniPath));
+    }
+    h.start();
+    QVERIFY(h.find<QAction>("Normal")->isChecked());
+    QVERIFY(!h.button("cmdUpdate")->isEnabled());
+    h.close();
+    const QFileInfo ini(h.iniPath);
+    QCOMPARE(ini.isFile() && !ini.isSymLink(), false);
 }
 
 void EditorStartUp::storedPosition_data() {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "gui/document/WriteSaveFile.h"
 #include "support/PosixFiles.h"
 #include "support/RichSave.h"
+#include "support/WindowEdits.h"
 #include "support/WindowFixture.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
@@ -25,6 +27,10 @@ class EditorWrite : public QObject {
 private slots:
     void editsThroughControlsWrittenByteForByte();
     void writeWithoutEditsChangesNothingMore();
+    void secondWriteChangesNoByte_data();
+    void secondWriteChangesNoByte();
+    void reloadShowsWhatTheFirstLoadShowed_data();
+    void reloadShowsWhatTheFirstLoadShowed();
     void maxWeightAboveNormalLimit_data();
     void maxWeightAboveNormalLimit();
     void cannonTypeRuleValueIsWritten();
@@ -61,6 +67,17 @@ constexpr int ShipRecordOffset(int record, int field) {
 }
 
 void Write(WindowFixture& h) { WindowFixture::click(h.button("cmdUpdate")); }
+
+// A random save whose listed ships have hulls of the table, chosen by seed.
+QByteArray WithHulls(QByteArray image, quint32 seed) {
+    QRandomGenerator random(seed);
+    for (int slot = 0; slot < 8; ++slot) {
+        const int record = quint8(image[18653 + 2 * slot]);
+        if (record == 255) continue;
+        image[ShipRecordOffset(record, 37)] = char(random.bounded(8));
+    }
+    return image;
+}
 
 }  // namespace
 
@@ -151,6 +168,69 @@ void EditorWrite::writeWithoutEditsChangesNothingMore() {
     Write(h);
     QVERIFY(ReadFileBytes(save) == first);
     QCOMPARE(h.messages, (QStringList{SaveMessages::WriteDone, SaveMessages::WriteDone}));
+}
+
+void EditorWrite::secondWriteChangesNoByte_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("mode");
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QTest::addRow("Normal seed %u", seed) << seed << QStringLiteral("0");
+        QTest::addRow("Chicken seed %u", seed) << seed + 300 << QStringLiteral("1");
+    }
+}
+
+// Load, 書込, 書込 with no edit: the second write stores exactly the bytes of the first, since a
+// load's values depend only on the file and the edit mode, not on the load before. The random
+// saves get hulls of the table (a hull byte outside it shows as none, and the first write drops
+// that ship), so that every ship's values go through the window's limits and rules.
+void EditorWrite::secondWriteChangesNoByte() {
+    QFETCH(quint32, seed);
+    QFETCH(QString, mode);
+    WindowFixture h;
+    const QString save = h.putSave(WithHulls(SaveImageBuilder::Random(seed), seed));
+    StartWith(h, save, mode);
+    Write(h);
+    const QByteArray first = ReadFileBytes(save);
+    const QStringList shownAfterFirst = ShownValues(*h.window);
+    Write(h);
+    const QByteArray second = ReadFileBytes(save);
+    QCOMPARE(h.messages, (QStringList{SaveMessages::WriteDone, SaveMessages::WriteDone}));
+    QCOMPARE(ShownValues(*h.window), shownAfterFirst);
+    QCOMPARE(second.size(), first.size());
+    QStringList changed;
+    for (int i = 0; i < first.size(); ++i) {
+        if (first[i] != second[i])
+            changed << QStringLiteral("byte %1 from %2 to %3")
+                           .arg(i)
+                           .arg(quint8(first[i]))
+                           .arg(quint8(second[i]));
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+void EditorWrite::reloadShowsWhatTheFirstLoadShowed_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("mode");
+    for (quint32 seed = 21; seed <= 26; ++seed) {
+        QTest::addRow("Normal seed %u", seed) << seed << QStringLiteral("0");
+        QTest::addRow("Chicken seed %u", seed) << seed + 300 << QStringLiteral("1");
+    }
+}
+
+// Another file loaded in between leaves nothing behind: reading the first file again (再読込)
+// shows what its first load showed.
+void EditorWrite::reloadShowsWhatTheFirstLoadShowed() {
+    QFETCH(quint32, seed);
+    QFETCH(QString, mode);
+    WindowFixture h;
+    const QString save = h.putSave(SaveImageBuilder::Random(seed));
+    const QString other = h.putSave(SaveImageBuilder::Random(seed + 1000), "OTHER.CDS");
+    StartWith(h, save, mode);
+    const QStringList firstLoad = ShownValues(*h.window);
+    h.open(other);
+    QVERIFY(ShownValues(*h.window) != firstLoad);
+    h.open(save);
+    QCOMPARE(ShownValues(*h.window), firstLoad);
 }
 
 void EditorWrite::maxWeightAboveNormalLimit_data() {

@@ -31,6 +31,8 @@ private slots:
     void version();
     void commandHelp_data();
     void commandHelp();
+    void pathBeginningWithADashIsNoHelp_data();
+    void pathBeginningWithADashIsNoHelp();
     void usageErrors_data();
     void usageErrors();
     void writeWithoutJson_data();
@@ -171,6 +173,26 @@ void TestCliCommandLine::writeWithoutJson() {
                  .arg(named));
     QCOMPARE(ReadFileBytes(save), before);
     QVERIFY(!QFileInfo::exists(BackupFolderPath(save)));
+}
+
+void TestCliCommandLine::pathBeginningWithADashIsNoHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("write") << QStringList{"write", "-dash/-x.CDS", "-"};
+    QTest::newRow("dump") << QStringList{"dump", "-dash/x.CDS"};
+    QTest::newRow("backups") << QStringList{"backups", "-hidden.CDS"};
+    QTest::newRow("restore") << QStringList{"restore", "-h.CDS", "b.bak"};
+    QTest::newRow("diff") << QStringList{"diff", "a.CDS", "-hb.CDS"};
+}
+
+// A path that begins with "-" and holds an h is an unknown option (it needs "--" before it),
+// never a request for help that ends with status 0 and does nothing.
+void TestCliCommandLine::pathBeginningWithADashIsNoHelp() {
+    QFETCH(QStringList, arguments);
+    const CliRun run = Run(arguments);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("Unknown option")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("follows --")), qPrintable(run.err));
 }
 
 QTEST_APPLESS_MAIN(TestCliCommandLine)

@@ -45,6 +45,9 @@ private slots:
     void backupsListedNewestFirst();
     void restoreWritesTheBackupBack();
     void restoreRefusals();
+    void restoreMessageNamesTheFileItIsAbout_data();
+    void restoreMessageNamesTheFileItIsAbout();
+    void backupsAndRestoreWhenTheSaveIsGone();
 
 private:
     QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
@@ -247,6 +250,78 @@ void TestCliInputAndBackups::restoreRefusals() {
     QCOMPARE(RunWithBytes({"restore", savePath()}).status, 2);
     QCOMPARE(ReadFileBytes(savePath()), SaveImageBuilder().image());
     QVERIFY(ListBackups(savePath()).isEmpty());
+}
+
+void TestCliInputAndBackups::restoreMessageNamesTheFileItIsAbout_data() {
+    QTest::addColumn<QString>("save");    // "" for the fixture's save
+    QTest::addColumn<QString>("backup");  // a name in the test folder, or "" itself
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");  // %1 the save's path, %2 the backup's
+    QTest::newRow("backup missing")
+        << ""
+        << "nosuch.bak" << 1 << "navarune-cli: %2: the file does not exist; nothing was restored\n";
+    QTest::newRow("backup not a save")
+        << ""
+        << "short.bak" << 1
+        << "navarune-cli: %2: the backup is not a valid save: the file is shorter than 146899 "
+           "bytes; nothing was restored\n";
+    QTest::newRow("backup a folder")
+        << ""
+        << "folder.bak" << 1 << "navarune-cli: %2: not a regular file; nothing was restored\n";
+    QTest::newRow("save not a regular file")
+        << "folder.bak"
+        << "good.bak" << 1 << "navarune-cli: %1: not a regular file\n";
+    QTest::newRow("backup empty")
+        << ""
+        << "" << 2
+        << "navarune-cli: restore takes FILE and BACKUP, neither of them empty (try --help)\n";
+}
+
+// Each refusal names the file it is about, the save or the backup, with the true reason.
+void TestCliInputAndBackups::restoreMessageNamesTheFileItIsAbout() {
+    QFETCH(QString, save);
+    QFETCH(QString, backup);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY(WriteFileBytes(dir_->filePath("short.bak"), "short"));
+    QVERIFY(QDir().mkdir(dir_->filePath("folder.bak")));
+    QVERIFY(SaveImageBuilder().i32(153, 5).writeTo(dir_->filePath("good.bak")));
+    const QString savePathGiven = save.isEmpty() ? savePath() : dir_->filePath(save);
+    const QString backupPath = backup.isEmpty() ? QString() : dir_->filePath(backup);
+    const CliRun run = RunWithBytes({"restore", savePathGiven, backupPath});
+    QCOMPARE(run.err, message.replace("%1", savePathGiven).replace("%2", backupPath));
+    QCOMPARE(run.status, status);
+    QCOMPARE(ReadFileBytes(savePath()), SaveImageBuilder().image());
+    QVERIFY(ListBackups(savePath()).isEmpty());
+}
+
+// The moment a backup is most needed: the save was removed, its backup folder is still there.
+void TestCliInputAndBackups::backupsAndRestoreWhenTheSaveIsGone() {
+    QCOMPARE(RunWithBytes({"write", savePath()}, R"({"SaveData": {"Money": 5}})").status, 0);
+    const QString backup = ListBackups(savePath()).first();
+    QVERIFY(QFile::remove(savePath()));
+
+    const CliRun listed = RunWithBytes({"backups", savePath()});
+    QCOMPARE(listed.err, QString());
+    QCOMPARE(listed.status, 0);
+    const QJsonArray list = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].toObject()["Path"].toString(), backup);
+    QCOMPARE(list[0].toObject()["SameAsFile"].toBool(), false);
+
+    const CliRun restored = RunWithBytes({"restore", savePath(), backup});
+    QCOMPARE(restored.err, QString());
+    QCOMPARE(restored.status, 0);
+    QCOMPARE(ReadFileBytes(savePath()), SaveImageBuilder().image());
+    QCOMPARE(ListBackups(savePath()), QStringList{backup});
+
+    // With neither the save nor its backup folder there, both say so.
+    const QString none = dir_->filePath("none.cds");
+    const CliRun nothing = RunWithBytes({"backups", none});
+    QCOMPARE(nothing.status, 1);
+    QCOMPARE(nothing.err, QStringLiteral("navarune-cli: %1: the file does not exist, and it has "
+                                         "no backup folder\n")
+                              .arg(none));
 }
 
 QTEST_GUILESS_MAIN(TestCliInputAndBackups)

@@ -1,5 +1,9 @@
 #include "core/base/AtomicFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 
 #include "core/base/FileSystem.h"
@@ -33,7 +37,35 @@ QString AtomicFileFault::Answer(AtomicFile::Step step, const QString& path) {
     return hook ? hook(step, path) : QString();
 }
 
-AtomicFile::AtomicFile(const QString& path) : path_(path), file_(path) {}
+namespace {
+
+// A name no one gives a file of their own, so that a stale one can be removed safely.
+const QString TemporarySuffix = QStringLiteral(".navarune-");
+
+// The file a write to path replaces: the target of a link (which stays a link), else path.
+QString WriteTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// At most limit bytes of the file at path; a null array when it cannot be read.
+QByteArray ReadAtMost(const QString& path, qint64 limit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.read(limit);
+    if (file.error() != QFileDevice::NoError) return {};
+    if (bytes.isNull()) bytes = QByteArray("", 0);
+    return bytes;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const QString& path) : path_(path), target_(WriteTarget(path)) {
+    file_.setFileTemplate(target_ + TemporarySuffix + QStringLiteral("XXXXXX"));
+    file_.setAutoRemove(false);
+}
 
 AtomicFile::~AtomicFile() { cancel(); }
 
@@ -56,14 +88,19 @@ bool AtomicFile::faulted(Step step) {
 
 bool AtomicFile::open() {
     if (faulted(Step::Open)) return false;
-    FileOwnership was = OwnershipOf(path_);
+    FileOwnership was = OwnershipOf(target_);
+    // A file whose permissions cannot be read is not replaced by one with made-up ones.
+    if (!was.known && !was.error.isEmpty()) return fail(Step::Open, was.error);
     if (!was.known) was = newOwner_;
     errno = 0;
     // Unbuffered, so that a failed write reports its own reason at once.
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // (QTemporaryFile's own open(mode) is not public; QFile's reaches it.)
+    if (!static_cast<QFile&>(file_).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return fail(Step::Open, ReasonOf(file_));
     if (faulted(Step::Ownership)) return false;
     if (const QString reason = KeepOwnership(file_.handle(), was); !reason.isEmpty())
+        return fail(Step::Ownership, reason);
+    if (const QString reason = KeepPermissions(file_.handle(), was); !reason.isEmpty())
         return fail(Step::Ownership, reason);
     return true;
 }
@@ -89,12 +126,69 @@ bool AtomicFile::sync() {
     return !faulted(Step::Sync);
 }
 
+bool AtomicFile::refuseChanged() {
+    changed_ = true;
+    return fail(Step::Commit, QStringLiteral("the file has changed on disk"));
+}
+
+// The new file and the old swap names; what was swapped out must be the expected bytes, or the
+// two are swapped back.
+bool AtomicFile::exchangeWhileUnchanged(const QString& temporary) {
+    QString reason;
+    const QByteArray swappedOut = ReadAtMost(temporary, expected_.size() + 1);
+    if (!swappedOut.isNull() && swappedOut == expected_) {
+        QFile::remove(temporary);  // the old bytes, which the caller has kept where it needs them
+        return true;
+    }
+    if (RenameFile(temporary, target_, RenameHow::Exchange, &reason) != RenameOutcome::Done) {
+        // The other program's file is left under the temporary name rather than removed.
+        changed_ = true;
+        failedStep_ = Step::Commit;
+        error_ = QStringLiteral("the file changed on disk, and its new bytes are kept in %1 (%2)")
+                     .arg(temporary, reason);
+        return false;
+    }
+    QFile::remove(temporary);  // this write's bytes again
+    changed_ = true;
+    failedStep_ = Step::Commit;
+    error_ = QStringLiteral("the file has changed on disk");
+    return false;
+}
+
 bool AtomicFile::commit() {
     if (faulted(Step::Commit)) return false;
-    errno = 0;
-    if (!file_.commit()) {
+    if (!file_.isOpen()) return fail(Step::Commit, QStringLiteral("the file is not open"));
+    const QString temporary = file_.fileName();
+    file_.close();
+    QString reason;
+    RenameOutcome outcome = RenameOutcome::Unsupported;
+    if (expect_ == Expect::Bytes) {
+        outcome = RenameFile(temporary, target_, RenameHow::Exchange, &reason);
+        if (outcome == RenameOutcome::Done) {
+            if (!exchangeWhileUnchanged(temporary)) return false;
+        } else if (outcome == RenameOutcome::Unsupported) {
+            // Read once more, as close to the rename as can be.
+            const QByteArray now = ReadAtMost(target_, expected_.size() + 1);
+            if (now.isNull() || now != expected_) {
+                QFile::remove(temporary);
+                return refuseChanged();
+            }
+        }
+    } else if (expect_ == Expect::NoFile) {
+        outcome = RenameFile(temporary, target_, RenameHow::NoReplace, &reason);
+        if (outcome == RenameOutcome::Unsupported && QFileInfo::exists(target_))
+            outcome = RenameOutcome::TargetExists;
+        if (outcome == RenameOutcome::TargetExists) {
+            QFile::remove(temporary);
+            return refuseChanged();
+        }
+    }
+    if (outcome == RenameOutcome::Unsupported)
+        outcome = RenameFile(temporary, target_, RenameHow::Replace, &reason);
+    if (outcome != RenameOutcome::Done) {
+        QFile::remove(temporary);
         failedStep_ = Step::Commit;
-        error_ = ReasonOf(file_);
+        error_ = reason;
         return false;
     }
     AtomicFileFault::Answer(Step::Committed, path_);
@@ -103,8 +197,22 @@ bool AtomicFile::commit() {
 
 void AtomicFile::cancel() {
     if (file_.isOpen()) {
-        file_.cancelWriting();
-        file_.commit();  // with the writing cancelled this only removes the temporary file
+        const QString temporary = file_.fileName();
+        file_.close();
+        QFile::remove(temporary);
+    }
+}
+
+void RemoveStaleTemporaryFiles(const QString& path) {
+    const QFileInfo target(WriteTarget(path));
+    const QDir folder = target.dir();
+    const QRegularExpression pattern(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName()),
+                                              QRegularExpression::escape(TemporarySuffix)));
+    const QString prefix = target.fileName() + TemporarySuffix;
+    for (const QString& name : folder.entryList(
+             {prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (pattern.match(name).hasMatch()) QFile::remove(folder.filePath(name));
     }
 }
 

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
-#include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 #include <functional>
 
 #include "core/base/FileSystem.h"
 
 // A whole file replaced at once: the new bytes go to a temporary file beside it (beside the
-// target of a symbolic link, which stays a link), are synced to disk, and are renamed over the
-// file on commit, so that the file is always either the old one or the new one. The new file
-// keeps the old one's permissions, owner and group (or open fails, at Step::Ownership, when the
-// process may not give them). Anything but a commit leaves the file as it was.
+// target of a symbolic link, which stays a link), named "<file>.navarune-XXXXXX", are synced to
+// disk, and take the file's name on commit, so that the file is always either the old one or the
+// new one. The new file keeps the old one's permissions, owner and group, read back once the
+// temporary file has them (or open fails, at Step::Ownership, when the process may not give them;
+// at Step::Open when the old file's cannot be read). Anything but a commit leaves the file as it
+// was.
+//
+// A commit told what the file must hold (setExpected) swaps the new file with the old one in one
+// step where the system can (an exchange rename), then compares what it swapped out with those
+// bytes: when they differ, something saved into the file meanwhile, and the two are swapped
+// back and the commit refused (changedOnDisk()). Nothing can so be replaced unseen. Where the
+// system has no exchange rename, the file is read again just before a plain rename, and a
+// save landing between that read and the rename (well under a millisecond) is still lost; so
+// is, on any system, a write into the old file by a program that opened it before the swap and
+// writes after the comparison.
 class AtomicFile {
 public:
     enum class Step { None, Open, Ownership, Write, Sync, Commit, Committed };
@@ -21,8 +33,15 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // A new file (none to replace) gets the owner and group given here, if any.
+    // A new file (none to replace) gets the owner, group and permissions given here, if any.
     void setOwnership(const FileOwnership& owner) { newOwner_ = owner; }
+    // The commit replaces the file only while it holds exactly these bytes.
+    void setExpected(const QByteArray& bytes) {
+        expect_ = Expect::Bytes;
+        expected_ = bytes;
+    }
+    // The commit makes the file only while there is none (no rename over a file made meanwhile).
+    void setExpectNoFile() { expect_ = Expect::NoFile; }
     bool open();
     bool write(QByteArrayView bytes);
     // Flushes the temporary file to disk, so that commit has only the rename left to do.
@@ -34,19 +53,35 @@ public:
     QString errorString() const { return error_; }
     // The step that failed, None while none has.
     Step failedStep() const { return failedStep_; }
-    // The open temporary file, for calls that need its handle (KeepOwnerOf, for one).
+    // The commit was refused because the file no longer held what setExpected gave (or, after
+    // setExpectNoFile, a file had been made meanwhile).
+    bool changedOnDisk() const { return changed_; }
+    // The open temporary file, for calls that need its handle.
     QFileDevice& device() { return file_; }
 
 private:
+    enum class Expect { Anything, Bytes, NoFile };
+
     bool fail(Step step, const QString& reason);
     bool faulted(Step step);
+    bool refuseChanged();
+    bool exchangeWhileUnchanged(const QString& temporary);
 
     QString path_;
-    QSaveFile file_;
+    QString target_;  // path, or the file a link at path names
+    QTemporaryFile file_;
     QString error_;
     Step failedStep_ = Step::None;
     FileOwnership newOwner_;
+    Expect expect_ = Expect::Anything;
+    QByteArray expected_;
+    bool changed_ = false;
 };
+
+// Removes the temporary files that AtomicFiles of path left behind when their process was killed
+// ("<file>.navarune-" and six letters or digits, regular files only). Call it only while no
+// other write to path can be under way (under its lock).
+void RemoveStaleTemporaryFiles(const QString& path);
 
 // Writes bytes as the whole of path through an AtomicFile. On failure returns false and, when
 // error is given, the reason.

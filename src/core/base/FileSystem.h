@@ -14,13 +14,17 @@ QString LastSystemError();
 QString SyncToDisk(int handle);
 
 struct FileOwnership {
-    bool known = false;  // false where the system keeps no owners
+    bool known = false;  // false where the system keeps no owners, or the file is not there
     quint64 links = 1;   // names (hard links) the file has
     quint32 owner = 0;   // user id
     quint32 group = 0;   // group id
+    quint32 mode = 0;    // the permission bits (07777)
+    // Why the facts could not be read, when the file may well be there (an input/output error);
+    // empty when they were read or the file does not exist.
+    QString error;
 };
 
-// The owner, group and link count of the file at path (of a link's target).
+// The owner, group, permissions and link count of the file at path (of a link's target).
 FileOwnership OwnershipOf(const QString& path);
 
 // Gives the file or folder at path the owner and group of was. Empty, or the system's reason.
@@ -30,14 +34,42 @@ QString GiveOwnership(const QString& path, const FileOwnership& was);
 // it could not.
 QString KeepOwnership(int handle, const FileOwnership& was);
 
-// An advisory lock that only this program's writers honour, held on a small file at path, which
-// exists while the lock is held. The system lets go of it when the holder dies, so no lock
-// outlives its writer; a file left behind by one is taken over.
+// Gives the open file (handle) the permission bits of was (when was is not known, those any
+// program gives a new file: 0666 less the umask), then reads them back: empty only when the
+// file has exactly those bits, otherwise the system's reason or a description of the bits.
+QString KeepPermissions(int handle, const FileOwnership& was);
+
+// Takes permission bits away from the file or folder at path so that it has none beyond
+// allowed; adds none. Empty, or the system's reason it could not.
+QString NarrowPermissions(const QString& path, quint32 allowed);
+
+// How RenameFile treats a file already at the new name.
+enum class RenameHow {
+    Replace,    // the old file at to is replaced (removed)
+    Exchange,   // the two files swap names at once; both names must exist
+    NoReplace,  // refused (TargetExists) when to exists
+};
+enum class RenameOutcome { Done, Unsupported, TargetExists, Failed };
+
+// Renames from to to as one step of the file system. Unsupported where the system or the file
+// system has no such rename (an exchange or a no-replace rename on an older system); error
+// receives the system's reason on Failed.
+RenameOutcome RenameFile(const QString& from, const QString& to, RenameHow how,
+                         QString* error = nullptr);
+
+// An advisory lock that only this program's writers honour, held on an empty file at path,
+// which exists while the lock is held. The system lets go of it when the holder dies, so no lock
+// outlives its writer; an empty file left behind by one is taken over (opened for reading only,
+// which is all a lock needs, so that a lock left by another user serves too), and one this
+// process may not open at all is replaced. A link is never followed, and nothing that is not an
+// empty regular file is opened, replaced or removed: a name taken by anything else is
+// NotALockFile. A lock file made anew gets the owner and group given (those of the file it
+// guards), as the backups do.
 class FileLock {
 public:
-    enum class Result { Locked, Busy, CannotCreate };
+    enum class Result { Locked, Busy, CannotCreate, NotALockFile };
 
-    explicit FileLock(QString path);
+    explicit FileLock(QString path, const FileOwnership& owner = {});
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -46,11 +78,14 @@ public:
     Result lock(int timeoutMilliseconds);
     void unlock();
     const QString& path() const { return path_; }
-    // Why the lock file could not be made (CannotCreate).
+    // Why the lock file could not be made (CannotCreate), or what takes its name (NotALockFile).
     const QString& errorString() const { return error_; }
 
 private:
+    Result openLockFile(int& handle);
+
     QString path_;
+    FileOwnership owner_;
     QString error_;
     int handle_ = -1;
     void* fallback_ = nullptr;  // where the system has no such locks

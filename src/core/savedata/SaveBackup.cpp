@@ -45,27 +45,41 @@ QDateTime StampOf(const QString& backupName, const QString& saveName) {
 }
 
 // The backup names in the folder, oldest first: the fixed-width stamps sort as the times do. A
-// name that only looks like one (a stamp that is no date) is not ours and is left alone.
+// name that only looks like one (a stamp that is no date) is not ours and is left alone, and so
+// is anything that is not a regular file (a pipe would never give its bytes).
 QStringList BackupNames(const QDir& folder, const QString& saveName) {
     QStringList names;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
         if (StampOf(name, saveName).isValid()) names.append(name);
     }
     names.sort();
     return names;
 }
 
+// The backups belong to the file a link names, wherever the link is: the save itself.
+QFileInfo SaveItself(const QString& savePath) {
+    const QFileInfo save(savePath);
+    if (!save.isSymLink()) return save;
+    const QString target = save.canonicalFilePath();
+    return QFileInfo(target.isEmpty() ? save.symLinkTarget() : target);
+}
+
+// A folder of backups may be entered and read by whoever may read the save, and by no one else.
+quint32 FolderPermissionsFor(quint32 saveMode) {
+    return 0700 | (saveMode & 0066) | ((saveMode & 0044) >> 2);
+}
+
 }  // namespace
 
 QString BackupFolderPath(const QString& savePath) {
-    const QFileInfo save(savePath);
+    const QFileInfo save = SaveItself(savePath);
     return save.dir().filePath(save.fileName() + QStringLiteral(".backup"));
 }
 
 QStringList ListBackups(const QString& savePath) {
     const QDir folder(BackupFolderPath(savePath));
     QStringList paths;
-    for (const QString& name : BackupNames(folder, QFileInfo(savePath).fileName()))
+    for (const QString& name : BackupNames(folder, SaveItself(savePath).fileName()))
         paths.append(folder.filePath(name));
     return paths;
 }
@@ -84,22 +98,40 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
     if (folderInfo.exists() && !folderInfo.isDir())
         return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": not a folder")};
     // The backups belong to whoever owns the save, so that an administrator's write leaves
-    // none the player cannot prune.
-    const FileOwnership owner = OwnershipOf(savePath);
+    // none the player cannot prune, and are no more readable than the save.
+    FileOwnership owner = OwnershipOf(savePath);
+    if (!owner.error.isEmpty())
+        return {SaveStatus::BackupFailed, savePath + QStringLiteral(": ") + owner.error};
+    const quint32 folderMode = FolderPermissionsFor(owner.mode);
+    owner.mode &= 0666;
     if (!folderInfo.exists()) {
         if (!QDir().mkdir(folderPath))
             return {SaveStatus::BackupFailed,
                     folderPath + QStringLiteral(": cannot create the folder")};
-        if (const QString reason = GiveOwnership(folderPath, owner); !reason.isEmpty()) {
+        QString reason = GiveOwnership(folderPath, owner);
+        if (reason.isEmpty() && owner.known) reason = NarrowPermissions(folderPath, folderMode);
+        if (!reason.isEmpty()) {
             QDir().rmdir(folderPath);
             return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": ") + reason};
         }
+    } else if (owner.known) {
+        // A folder made more open than the save (by an older version) is narrowed; where it
+        // cannot be, each backup in it still has no more than the save's permissions.
+        NarrowPermissions(folderPath, folderMode);
+    }
+
+    // What a killed write left in the folder (its backup's temporary file) goes first.
+    for (const QString& name :
+         QDir(folderPath).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (const qsizetype at = name.lastIndexOf(QStringLiteral(".navarune-")); at > 0)
+            if (StampOf(name.left(at), SaveItself(savePath).fileName()).isValid())
+                RemoveStaleTemporaryFiles(QDir(folderPath).filePath(name.left(at)));
     }
 
     // The name comes from the clock alone, never from the names already there, so that no name
     // in the folder can push it anywhere. Two backups in one millisecond take the next free one.
     const QDir folder(folderPath);
-    const QString saveName = QFileInfo(savePath).fileName();
+    const QString saveName = SaveItself(savePath).fileName();
     QDateTime stamp = WallClock(now);
     QString path = folder.filePath(BackupName(saveName, stamp));
     for (int i = 0; QFileInfo::exists(path); ++i) {
@@ -117,7 +149,7 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
 
 void PruneBackups(const QString& savePath, const QString& newest) {
     QDir folder(BackupFolderPath(savePath));
-    const QString saveName = QFileInfo(savePath).fileName();
+    const QString saveName = SaveItself(savePath).fileName();
     const QDateTime newestStamp = StampOf(QFileInfo(newest).fileName(), saveName);
     if (!newestStamp.isValid()) return;
     QStringList counted;

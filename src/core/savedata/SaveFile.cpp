@@ -57,6 +57,11 @@ SaveResult LockSaveFile(FileLock& lock) {
             return {SaveStatus::Locked, lock.path()};
         case FileLock::Result::CannotCreate:
             break;
+        case FileLock::Result::NotALockFile:
+            return {SaveStatus::CommitFailed,
+                    QStringLiteral("%1: the name of the lock file is taken by %2, which is not a "
+                                   "lock file; it was left as it is")
+                        .arg(lock.path(), lock.errorString())};
     }
     return {
         SaveStatus::CommitFailed,
@@ -74,20 +79,32 @@ using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 // The one sequence by which a save is replaced:
 //  lock → read the file as it is now → the edit (validity, names) → changed-since-load check →
 //  backup of the bytes just read (a new file) → new file written to a temporary and synced →
-//  check again that the file still holds the bytes just read → commit (rename) → prune old
-//  backups. Anything that fails before the commit, the commit included, removes the new backup
-//  again, so the backup folder is left as it was.
-SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage,
-                           const ImageEdit& edit) {
+//  commit, which puts the new file in place only while the file still holds the bytes just read
+//  (AtomicFile::setExpected) → prune old backups. Anything that fails before the commit, the
+//  commit included, removes the new backup again, so the backup folder is left as it was.
+//
+// ownerIfMissing, when given, lets the sequence make the file when there is none (a restore
+// after the save was removed): with no bytes to keep there is no backup of them, and the new
+// file gets that owner and those permissions, and is made only while no file has the name.
+SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, const ImageEdit& edit,
+                           const FileOwnership* ownerIfMissing = nullptr) {
     const QFileInfo info(path);
-    if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
-    if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
+    const bool missing = ownerIfMissing && !info.exists() && !info.isSymLink();
+    if (!missing) {
+        if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
+        if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
+    }
 
-    FileLock lock(LockPath(info));
+    FileLock lock(LockPath(info), missing ? *ownerIfMissing : OwnershipOf(path));
     if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return locked;
+    RemoveStaleTemporaryFiles(path);
 
     QByteArray current;
-    if (SaveResult read = ReadWholeFile(path, current); !read.ok()) return read;
+    if (missing) {
+        if (QFileInfo::exists(path)) return {SaveStatus::ChangedOnDisk};
+    } else if (SaveResult read = ReadWholeFile(path, current); !read.ok()) {
+        return read;
+    }
     QByteArray image = current;  // shares the bytes until the edit changes them
     if (SaveResult edited = edit(image); !edited.ok()) return edited;
     if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};
@@ -106,11 +123,20 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage,
         if (!hadBackupFolder) QDir().rmdir(backupFolder);
         return result;
     };
-    if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
-        !made.ok())
-        return failed(made);
+    if (!missing) {
+        if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
+            !made.ok())
+            return failed(made);
+    }
 
     AtomicFile file(path);
+    // Should anything save into the file from here on, it is kept and this write refused.
+    if (missing) {
+        file.setOwnership(*ownerIfMissing);
+        file.setExpectNoFile();
+    } else {
+        file.setExpected(current);
+    }
     if (!file.open()) {
         const SaveStatus status = file.failedStep() == AtomicFile::Step::Ownership
                                       ? SaveStatus::OwnerNotKept
@@ -119,17 +145,19 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage,
     }
     if (!file.write(image) || !file.sync())
         return failed({SaveStatus::CommitFailed, file.errorString()});
-
-    // The last step before the commit: should anything have saved into the file since it was
-    // read above, it is kept, and this write refused.
-    QByteArray now;
-    if (SaveResult read = ReadWholeFile(path, now); !read.ok() || now != current) {
-        file.cancel();
-        return failed({SaveStatus::ChangedOnDisk});
+    if (!file.commit()) {
+        if (file.changedOnDisk()) {
+            // The one message for a refused change that also says where the other bytes went.
+            const QString detail =
+                file.errorString() == QLatin1String("the file has changed on disk")
+                    ? QString()
+                    : file.errorString();
+            return failed({SaveStatus::ChangedOnDisk, detail});
+        }
+        return failed({SaveStatus::CommitFailed, file.errorString()});
     }
-    if (!file.commit()) return failed({SaveStatus::CommitFailed, file.errorString()});
 
-    PruneBackups(path, backup);
+    if (!backup.isEmpty()) PruneBackups(path, backup);
     return {};
 }
 
@@ -183,8 +211,14 @@ SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath)
             backupPath + (read.detail.isEmpty() ? QString() : QStringLiteral(": ") + read.detail)};
     if (const SaveStatus valid = CheckSaveImage(backup); valid != SaveStatus::Ok)
         return {valid, backupPath};
-    return ReplaceSaveFile(savePath, nullptr, [&backup](QByteArray& image) {
-        image = backup;
-        return SaveResult();
-    });
+    // A save that is gone is made again from its backup, with the backup's owner and
+    // permissions, which are the save's as it was backed up.
+    const FileOwnership backupOwner = OwnershipOf(backupPath);
+    return ReplaceSaveFile(
+        savePath, nullptr,
+        [&backup](QByteArray& image) {
+            image = backup;
+            return SaveResult();
+        },
+        &backupOwner);
 }

@@ -42,6 +42,7 @@ SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
                                     const SaveOptions& options, const QByteArray& readImage);
 
 // Writes the bytes of a backup (ListBackups) over the save by the same sequence: refused unless
-// the backup is a save this editor can write (its status then, the backup's path as detail);
-// the bytes it replaces become a new backup first.
+// the backup is a save this editor can write (its status then, the backup's path first in the
+// detail); the bytes it replaces become a new backup first. A save that is gone is made again
+// (with no backup, there being nothing to keep), as long as no file takes its name meanwhile.
 SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath);

@@ -46,17 +46,42 @@ QString InCodePage932Forms(QStringView text) {
     return forms;
 }
 
+namespace {
+
+bool IsLeadByte(quint8 byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Whether the text ends in the first byte of a two-byte character without its second.
+bool EndsInLoneLeadByte(QByteArrayView text) {
+    qsizetype i = 0;
+    while (i < text.size()) i += IsLeadByte(quint8(text[i])) ? 2 : 1;
+    return i > text.size();
+}
+
+}  // namespace
+
 QString DecodeShiftJisField(QByteArrayView field) {
     const qsizetype end = field.indexOf('\0');
-    return Decoder().decode(end < 0 ? field : field.first(end));
+    const QByteArrayView text = end < 0 ? field : field.first(end);
+    QString decoded = Decoder().decode(text);
+    // The converter keeps such a byte back as unfinished input and shows nothing: it reads as
+    // any other byte it cannot read, so that an edit of the name cannot silently drop it.
+    if (EndsInLoneLeadByte(text)) decoded += QChar(u'\u001A');
+    return decoded;
 }
 
 std::optional<QByteArray> EncodeShiftJis(QStringView text) {
-    if (text.contains(QChar(u'\0'))) return std::nullopt;
-    // Code page 932 holds nothing outside the basic plane, so every surrogate is refused here:
-    // the encoder would hold back a lone one at the end as unfinished input and drop it.
-    for (QChar character : text)
-        if (character.isSurrogate()) return std::nullopt;
+    for (QChar character : text) {
+        // Code page 932 holds nothing outside the basic plane, so every surrogate is refused
+        // here: the encoder would hold back a lone one at the end as unfinished input and drop
+        // it. Control characters (U+0000 would end the text early; the converter stores some
+        // others under each other's codes) and U+FEFF (which it drops at the start) are no
+        // part of a name.
+        if (character.isSurrogate() || character.category() == QChar::Other_Control ||
+            character == QChar(u'\uFEFF'))
+            return std::nullopt;
+    }
     QStringEncoder& encoder = Encoder();
     QByteArray bytes = encoder.encode(InCodePage932Forms(text));
     if (encoder.hasError()) return std::nullopt;

@@ -9,11 +9,13 @@
 // Texts of the save file are code page 932 (Windows-31J), converted by Qt's ICU-backed codec.
 
 // The text of a field: its bytes before the first zero byte (all of them when there is none).
+// A first byte of a two-byte character left at the end reads as U+001A, the converter's stand-in
+// for bytes it cannot read.
 QString DecodeShiftJisField(QByteArrayView field);
 
 // The Shift-JIS bytes of text, or nothing when a character cannot be held in the file: one that
-// code page 932 lacks, U+0000, which would end the text early, or any UTF-16 surrogate (paired:
-// outside the code page; lone: no character at all).
+// code page 932 lacks, a control character (U+0000 would end the text early), U+FEFF, or any
+// UTF-16 surrogate (paired: outside the code page; lone: no character at all).
 std::optional<QByteArray> EncodeShiftJis(QStringView text);
 
 // The text with the JIS forms of the few characters code page 932 holds under other code points

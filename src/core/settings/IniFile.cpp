@@ -1,8 +1,11 @@
 #include "core/settings/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -79,14 +82,44 @@ struct ParsedFile {
 std::mutex CacheLock;
 ParsedFile Cache;
 
-enum class LoadResult { Loaded, NoFile, Failed };
+// Ignored: a file that is no settings file (not a regular file, or far too large), which is
+// neither read nor replaced; the program runs as without settings.
+enum class LoadResult { Loaded, NoFile, Failed, Ignored };
+
+// Far larger than any settings file this program writes (a few hundred bytes).
+constexpr qint64 MaximumSettingsFileSize = 1024 * 1024;
+
+// Says once per file why it is ignored, on standard error.
+LoadResult Ignore(const QString& fileName, const QString& why) {
+    static QStringList told;
+    if (!told.contains(fileName)) {
+        told.append(fileName);
+        const QByteArray line = QStringLiteral("navarune: the settings file %1 %2; it is ignored\n")
+                                    .arg(fileName, why)
+                                    .toLocal8Bit();
+        std::fputs(line.constData(), stderr);
+        std::fflush(stderr);
+    }
+    return LoadResult::Ignored;
+}
 
 LoadResult ReadFileBytes(const QString& fileName, QByteArray& bytes) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) return LoadResult::NoFile;
+    // A pipe or a device would never end, or never start.
+    if (!info.isFile()) return Ignore(fileName, QStringLiteral("is not a regular file"));
+    if (info.size() > MaximumSettingsFileSize)
+        return Ignore(fileName,
+                      QStringLiteral("is larger than %1 bytes").arg(MaximumSettingsFileSize));
     QFile file(fileName);
-    if (!file.exists()) return LoadResult::NoFile;
     if (!file.open(QIODevice::ReadOnly)) return LoadResult::Failed;
-    bytes = file.readAll();
+    bytes = file.read(MaximumSettingsFileSize + 1);
     if (file.error() != QFileDevice::NoError) return LoadResult::Failed;
+    if (bytes.size() > MaximumSettingsFileSize) {
+        bytes.clear();
+        return Ignore(fileName,
+                      QStringLiteral("is larger than %1 bytes").arg(MaximumSettingsFileSize));
+    }
     return LoadResult::Loaded;
 }
 
@@ -102,7 +135,7 @@ std::unique_ptr<CSimpleIniA> Parse(const QByteArray& bytes) {
 const CSimpleIniA* Load(const QString& fileName, LoadResult& result) {
     QByteArray bytes;
     result = ReadFileBytes(fileName, bytes);
-    if (result == LoadResult::Failed) return nullptr;
+    if (result == LoadResult::Failed || result == LoadResult::Ignored) return nullptr;
     if (Cache.ini && Cache.fileName == fileName && Cache.bytes == bytes) return Cache.ini.get();
     Cache = {};
     std::unique_ptr<CSimpleIniA> ini = Parse(bytes);

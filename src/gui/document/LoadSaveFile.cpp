@@ -78,6 +78,7 @@ void LoadSaveFile(SaveFlowContext& w) {
         ShowWithoutFile(w);
         return;
     }
+    if (read.ok() && w.startLoad) w.startLoad();
     ShowEditionAndSponsor(w.controls, read.options);
     if (!read.ok()) {
         if (!w.state.SavePath.isEmpty()) ReportInvalidSave(w, read.status);

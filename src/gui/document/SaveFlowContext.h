@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "gui/document/WindowState.h"
 
 struct FileDialogSettings;
@@ -14,4 +16,8 @@ struct SaveFlowContext {
     MainWindowControls& controls;
     FileDialogSettings& cmnDg;
     Prompts& prompts;
+    // Called by a load that has read a valid save, before it shows anything: puts the limits,
+    // lists and rule state the shown values depend on back as they were at the first load, so
+    // that a load's values depend only on the file and the edit mode. None: nothing is reset.
+    std::function<void()> startLoad = {};
 };

@@ -83,17 +83,20 @@ int GetAge(const PlayerTab& w) {
 
 void OnNowDateChanged(PlayerTab& w, const EditingState& state, int index) {
     if (!state.WindowReady) return;
+    // A load adjusts no list, as the start-up load does not: the dates it shows are the file's,
+    // whichever file was loaded before.
+    const bool loading = state.LoadingFlag == 1;
     const std::optional<int> nowYear = ShownNumber(*w.cmbNow[kYear]);
     // Without a shown year there is nothing to fit to; an empty list would lose every birth year.
-    if (index == kYear && nowYear) FitBirthYears(*w.cmbBirth[kYear], *nowYear);
-    if (index == kMonth) {
+    if (!loading && index == kYear && nowYear) FitBirthYears(*w.cmbBirth[kYear], *nowYear);
+    if (!loading && index == kMonth) {
         FitDayList(*w.cmbNow[kDay], nowYear.value_or(0), ShownNumberOrZero(*w.cmbNow[kMonth]));
     }
     ShowAgeWhenComplete(w);
 }
 
 void OnBirthDateChanged(PlayerTab& w, const EditingState& state, int index) {
-    if (state.WindowReady && index == kMonth) {
+    if (state.WindowReady && state.LoadingFlag != 1 && index == kMonth) {
         FitDayList(*w.cmbBirth[kDay], ShownNumberOrZero(*w.cmbBirth[kYear]),
                    ShownNumberOrZero(*w.cmbBirth[kMonth]));
     }

@@ -108,7 +108,30 @@ void frmMain::RunUserAction(Command&& command) {
     OpenRestoreIfAsked();
 }
 
-SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
+SaveFlowContext frmMain::SaveFlow() {
+    return {state_, ui_, cmnDg, *prompts_, [this] { StartLoad(); }};
+}
+
+// Every load starts from the window as the first load found it: the spin boxes' limits, values
+// and texts (the maximum-follow rule runs only when a maximum's text changes), the date lists
+// (a later current year shortens the birth years) and every other control a rule sets. The edit
+// mode stays the player's: one other than the first load's is applied to that window, as if it
+// had been chosen before the first load.
+void frmMain::StartLoad() {
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(ui_);
+    if (!firstLoad_) {
+        firstLoad_ = WindowSnapshot::Take(scope, state_);
+        return;
+    }
+    const EditMode mode = CurrentEditMode(ui_.menus);
+    const int loadingFlag = state_.LoadingFlag;
+    firstLoad_->Restore(scope, state_);
+    if (CurrentEditMode(ui_.menus) != mode) {
+        EditModeTargets targets = EditModeScope();
+        ::ChooseEditMode(targets, mode);
+    }
+    state_.LoadingFlag = loadingFlag;
+}
 
 EditModeTargets frmMain::EditModeScope() { return {ui_.menus, ui_.player, ui_.Ships, state_}; }
 

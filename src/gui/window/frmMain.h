@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/rules/EditMode.h"
 #include "gui/controls/FileDialogSettings.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/document/WindowState.h"
+#include "gui/history/WindowSnapshot.h"
 
 class ChangesViewFeed;
 class EditHistory;
@@ -94,6 +96,7 @@ private:
     bool HandleFileDrag(QEvent* event);
     SaveFlowContext SaveFlow();
     EditModeTargets EditModeScope();
+    void StartLoad();
 
     MainWindowControls ui_;
     WindowState state_;
@@ -107,4 +110,6 @@ private:
     MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus
     OpenFileCaption* caption_ = nullptr;     // a child: the caption names the open file
     QString iniFilePath_;
+    // The window as the first load found it (StartLoad).
+    std::optional<WindowSnapshot> firstLoad_;
 };

@@ -211,7 +211,7 @@ void TestSaveImageEncode::unreadableNameBytes_data() {
     QTest::newRow("unassigned code") << 114 << QByteArray("\x85\x40") << "FamilyName" << true;
     QTest::newRow("single byte 0xA0") << 114 << QByteArray("X\xA0") << "FamilyName" << true;
     QTest::newRow("lone lead byte at the end")
-        << ship0 << QByteArray("AB\x82") << "Ships[0].Name" << false;
+        << ship0 << QByteArray("AB\x82") << "Ships[0].Name" << true;
 }
 
 // The converter reads such bytes only approximately. A name left as read goes back byte for

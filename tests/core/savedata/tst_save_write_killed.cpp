@@ -65,8 +65,9 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     const auto isWhole = [&](const QByteArray& bytes) {
         return bytes == original || bytes == first || bytes == second;
     };
-    // The temporary file QSaveFile writes beside the save before renaming it.
-    const QRegularExpression temporaryName(QStringLiteral("^SAVEDATA\\.CDS\\.[^.]{6}$"));
+    // The temporary file written beside the save before it takes the save's name.
+    const QRegularExpression temporaryName(
+        QStringLiteral("^SAVEDATA\\.CDS\\.navarune-[A-Za-z0-9]{6}$"));
     const QRegularExpression lockName(QStringLiteral("^SAVEDATA\\.CDS\\.lock$"));
 
     QRandomGenerator random(Seed);
@@ -122,8 +123,8 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
         }
     }
 
-    // On Linux QSaveFile writes into an unnamed file, so a kill leaves nothing; elsewhere the
-    // temporary files of interrupted writes stay, and are named so that nothing reads them.
+    // The temporary files of interrupted writes stay, named so that nothing reads them, until
+    // the next write removes them.
     QStringList leftovers;
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         if (name != QLatin1String("SAVEDATA.CDS") && !lockName.match(name).hasMatch())
@@ -147,6 +148,12 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     QVERIFY(WriteSaveData(path, read.data, read.options).ok());
     QCOMPARE(ReadSaveData(path).data.Money, 31337);
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+    QStringList stale;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        if (temporaryName.match(name).hasMatch()) stale.append(name);
+    for (const QString& name : QDir(BackupFolderPath(path)).entryList(QDir::Files | QDir::Hidden))
+        if (name.contains(QStringLiteral(".navarune-"))) stale.append(name);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u' ')));
     QVERIFY(ListBackups(path).size() <= BackupsKept);
 }
 

@@ -35,12 +35,39 @@ private slots:
         QTest::newRow("euro sign") << QStringLiteral("€");
         QTest::newRow("Hangul") << QStringLiteral("한");
         QTest::newRow("zero character") << QStringLiteral("a") + QChar(0);
+        QTest::newRow("start of heading")
+            << QStringLiteral("a") + QChar(0x01) + QStringLiteral("b");
+        QTest::newRow("tab") << QStringLiteral("a\tb");
+        QTest::newRow("file separator (stored as 0x1A)") << QStringLiteral("a") + QChar(0x1C);
+        QTest::newRow("delete (stored as 0x1C)") << QStringLiteral("a") + QChar(0x7F);
+        QTest::newRow("C1 control") << QStringLiteral("a") + QChar(0x85);
+        QTest::newRow("byte-order mark at the start") << QChar(0xFEFF) + QStringLiteral("Ana");
+        QTest::newRow("byte-order mark inside") << QStringLiteral("An") + QChar(0xFEFF) + "a";
     }
     void refuses() {
         QFETCH(QString, text);
         QCOMPARE(EncodeShiftJis(text), std::nullopt);
         // A refusal leaves the converter usable for the next name.
         QCOMPARE(EncodeShiftJis(QStringLiteral("Ana")), std::optional<QByteArray>("Ana"));
+    }
+
+    // A first byte of a two-byte character at the end of a field is not lost in reading: it
+    // reads as the stand-in of an unreadable byte, not as nothing.
+    void loneLeadByteAtTheEndIsRead_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("after ASCII") << QByteArray("Ana\x82") << QStringLiteral("Ana\u001A");
+        QTest::newRow("before the zero byte")
+            << QByteArray("Ana\xE0\0junk", 9) << QStringLiteral("Ana\u001A");
+        QTest::newRow("after a whole pair")
+            << QByteArray("\x82\xA0\x82") << QStringLiteral("あ\u001A");
+        QTest::newRow("a whole pair is no lone byte")
+            << QByteArray("\x82\xA0") << QStringLiteral("あ");
+    }
+    void loneLeadByteAtTheEndIsRead() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeShiftJisField(field), text);
     }
 };
 

@@ -6,6 +6,10 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/SettingsKeys.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QByteArray ReadAll(const QString& fileName) {
@@ -173,6 +177,42 @@ private slots:
         QVERIFY(QFileInfo(iniPath()).isDir());
         QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "0"), QStringLiteral("0"));
         QVERIFY(QDir(folder.path()).rmdir("navarune.ini"));
+    }
+
+    // Not a settings file: neither read (a link to an endless device, a pipe that never opens,
+    // a file far larger than settings ever are) nor replaced; the values are the defaults.
+    void specialOrHugeFileIgnored_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("two megabytes") << "huge";
+    }
+
+    void specialOrHugeFileIgnored() {
+        QFETCH(QString, kind);
+        if (kind == "zero") {
+            if (!QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
+            QVERIFY(QFile::link("/dev/zero", iniPath()));
+        } else if (kind == "fifo") {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(iniPath()).constData(), 0644), 0);
+#else
+            QSKIP("no named pipes here");
+#endif
+        } else {
+            WriteAll(iniPath(), "[AppSetting]\nmode=1\n" + QByteArray(2 * 1024 * 1024, ';'));
+        }
+        QCOMPARE(GetIniData(iniPath(), "AppSetting", "mode", "0"), QStringLiteral("0"));
+        QVERIFY(!SetIniData(iniPath(), "AppSetting", "mode", "1"));
+        if (kind == "zero")
+            QCOMPARE(QFileInfo(iniPath()).symLinkTarget(), QStringLiteral("/dev/zero"));
+        if (kind == "huge") QCOMPARE(QFileInfo(iniPath()).size(), 2 * 1024 * 1024 + 20);
+        const QStringList left =
+            QDir(folder.path())
+                .entryList({"navarune.ini*"},
+                           QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList{"navarune.ini"});
+        QFile::remove(iniPath());
     }
 
     // What a close writes, in its order.
