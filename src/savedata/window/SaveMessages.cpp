@@ -130,3 +130,8 @@ QString SaveMessages::RecentFileMissing(const QString& path) {
     return QStringLiteral("「%1」が見つからないため、最近使ったファイルから削除しました。")
         .arg(QDir::toNativeSeparators(path));
 }
+
+QString SaveMessages::ArgumentFileMissing(const QString& path) {
+    return QStringLiteral("コマンドラインで指定されたファイル「%1」が見つかりません。")
+        .arg(QDir::toNativeSeparators(path));
+}
