@@ -1,5 +1,7 @@
 #include "savedata/SaveStatus.h"
 
+#include "savedata/SaveLayout.h"
+
 bool IsInvalidSave(SaveStatus status) {
     return status == SaveStatus::YearZero || status == SaveStatus::TooShort ||
            status == SaveStatus::BadRecordIndex || status == SaveStatus::TooLarge;
@@ -24,7 +26,8 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
             text = QStringLiteral("not a valid save: the file is shorter than 146899 bytes");
             break;
         case SaveStatus::BadRecordIndex:
-            text = QStringLiteral("not a valid save: a ship record index is above 31 or listed twice");
+            text =
+                QStringLiteral("not a valid save: a ship record index is above 31 or listed twice");
             break;
         case SaveStatus::TooLarge:
             text = QStringLiteral("not a valid save: the file is larger than %1 bytes")
@@ -46,7 +49,8 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
             text = QStringLiteral("the name holds a character the save file cannot store");
             break;
         case SaveStatus::NameTooLong:
-            text = QStringLiteral("the name is longer than 18 bytes in Shift-JIS");
+            text = QStringLiteral("the name is longer than %1 bytes in Shift-JIS")
+                       .arg(NameFieldBytes(detail));
             break;
         case SaveStatus::ChangedOnDisk:
             text = QStringLiteral(
@@ -57,8 +61,7 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
                 "the file's fleet has changed since it was read; nothing was written");
             break;
         case SaveStatus::Locked:
-            text = QStringLiteral(
-                "another write to this file is in progress; nothing was written");
+            text = QStringLiteral("another write to this file is in progress; nothing was written");
             break;
         case SaveStatus::HardLinked:
             text = QStringLiteral(
@@ -84,4 +87,9 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
                             status == SaveStatus::BadRecordIndex;
     return namesField ? QStringLiteral("%1: %2").arg(detail, text)
                       : QStringLiteral("%1 (%2)").arg(text, detail);
+}
+
+int NameFieldBytes(const QString& field) {
+    return field.startsWith(QLatin1String("Ships[")) ? SaveLayout::ShipRecord::Name.width
+                                                     : SaveLayout::FirstName.width;
 }

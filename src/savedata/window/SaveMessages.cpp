@@ -49,8 +49,10 @@ QString WriteRefusalReason(const SaveResult& result) {
                          .arg(NameFieldCaption(result.detail));
             break;
         case SaveStatus::NameTooLong:
-            reason = QStringLiteral("「%1」が長すぎます（全角9文字、半角18文字まで）。")
-                         .arg(NameFieldCaption(result.detail));
+            reason = QStringLiteral("「%1」が長すぎます（全角%2文字、半角%3文字まで）。")
+                         .arg(NameFieldCaption(result.detail))
+                         .arg(NameFieldBytes(result.detail) / 2)
+                         .arg(NameFieldBytes(result.detail));
             break;
         case SaveStatus::ChangedOnDisk:
             reason = QStringLiteral(
