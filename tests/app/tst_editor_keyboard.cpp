@@ -37,6 +37,8 @@ private slots:
     void spinBoxKeys_data();
     void spinBoxKeys();
     void aKeyStepsAsAButtonPressDoes();
+    void anEmptiedNumberBoxTakesTheNextKeys_data();
+    void anEmptiedNumberBoxTakesTheNextKeys();
 
     void ctrlOOpensAFile();
     void ctrlSWrites();
@@ -484,6 +486,37 @@ void EditorKeyboard::spinBoxKeys() {
     QCOMPARE(change.count(), changes);
     h.click(h.button("cmdUpdate"));
     QCOMPARE(SavedData(save).Ability[0], shown);
+}
+
+void EditorKeyboard::anEmptiedNumberBoxTakesTheNextKeys_data() {
+    QTest::addColumn<bool>("selectAll");  // Ctrl+A and one Backspace, else five Backspaces
+    QTest::newRow("five Backspaces") << false;
+    QTest::newRow("Ctrl+A, Backspace") << true;
+}
+
+// 所持金 12000 cleared and 5000 typed is 5000: the restored text comes back selected whole.
+void EditorKeyboard::anEmptiedNumberBoxTakesTheNextKeys() {
+    QFETCH(bool, selectAll);
+    WindowFixture h;
+    const QString save = StartActive(
+        h, SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) { d.Money = 12000; }));
+    QVERIFY(!save.isEmpty());
+    uctUDText* money = h.spin("uctMoney(0)");
+    ShowTabOf(h, money);
+    QTest::mouseClick(money->Text1(), Qt::LeftButton);
+    money->Text1()->end(false);
+    if (selectAll) {
+        Press(h, Qt::Key_A, Qt::ControlModifier);
+        Press(h, Qt::Key_Backspace);
+    } else {
+        for (int k = 0; k < 5; ++k) Press(h, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(money->Text1(), "5000");
+    QCOMPARE(money->Text1()->text(), u"5000"_s);
+
+    h.click(h.button("cmdUpdate"));
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    QCOMPARE(SavedData(save).Money, 5000);
 }
 
 // The maximum speed's Up key and its up button: the same step, the same Change events of the
