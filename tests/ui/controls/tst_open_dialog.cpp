@@ -46,15 +46,18 @@ private slots:
             return names;
         };
         QTRY_VERIFY(listed().contains(QStringLiteral("games")));
+        QStringList expected = {QStringLiteral("games")};
 #ifdef Q_OS_WIN
-        const QStringList expected = {"games", "SAVEDATA.CDS", "savedata.cds", "Savedata.CDS",
-                                      "SAVEDATA.cds"};
+        // The file system does not tell case apart: whichever of the names it kept is listed.
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+            if (name.compare(QStringLiteral("SAVEDATA.CDS"), Qt::CaseInsensitive) == 0)
+                expected << name;
+        }
 #else
-        const QStringList expected = {"games", "SAVEDATA.CDS"};
+        expected << QStringLiteral("SAVEDATA.CDS");
 #endif
-        QStringList sorted = expected;
-        sorted.sort();
-        QCOMPARE(listed(), sorted);
+        expected.sort();
+        QCOMPARE(listed(), expected);
     }
 };
 
