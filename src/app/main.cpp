@@ -6,7 +6,7 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
-#include "ui/frmMain.h"
+#include "gui/window/frmMain.h"
 
 namespace {
 

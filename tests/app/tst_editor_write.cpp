@@ -7,17 +7,17 @@
 #include <QTest>
 #include <optional>
 
-#include "base/AtomicFile.h"
-#include "base/FileSystem.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/window/SaveMessages.h"
-#include "savedata/window/UnwrittenEdits.h"
-#include "savedata/window/WriteSaveFile.h"
-#include "settings/IniFile.h"
+#include "core/base/AtomicFile.h"
+#include "core/base/FileSystem.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
+#include "gui/document/UnwrittenEdits.h"
+#include "gui/document/WriteSaveFile.h"
 #include "support/PosixFiles.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
 // edit mode's limits hold, and a write that cannot be done leaves the file alone and says why.

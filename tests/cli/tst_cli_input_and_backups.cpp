@@ -10,12 +10,12 @@
 #include <QTest>
 #include <optional>
 
-#include "base/AtomicFile.h"
 #include "cli/CliCommands.h"
 #include "cli/WriteInput.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/SaveFile.h"
-#include "savedata/SaveImage.h"
+#include "core/base/AtomicFile.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveFile.h"
+#include "core/savedata/SaveImage.h"
 #include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 
@@ -67,11 +67,13 @@ void TestCliInputAndBackups::standardInputAndFileReadAlike_data() {
     QTest::newRow("UTF-8") << QByteArray(R"({"SaveData": {"Money": 77}})") << 0 << QString();
     QTest::newRow("UTF-16 with its byte order mark")
         << Utf16WithMark(QStringLiteral(R"({"SaveData": {"Money": 77}})")) << 2
-        << QStringLiteral("navarune-cli: input is UTF-16 text (byte order mark); give the JSON "
-                          "as UTF-8\n");
+        << QStringLiteral(
+               "navarune-cli: input is UTF-16 text (byte order mark); give the JSON "
+               "as UTF-8\n");
     QTest::newRow("invalid UTF-8 in a name")
         << QByteArray("{\"SaveData\": {\"FirstName\": \"A\xC3(\"}}") << 2
-        << QStringLiteral("navarune-cli: input is not valid JSON: invalid UTF8 string at offset 29\n");
+        << QStringLiteral(
+               "navarune-cli: input is not valid JSON: invalid UTF8 string at offset 29\n");
 }
 
 // The same bytes give the same outcome and message whether they come from a file or from
@@ -172,8 +174,8 @@ void TestCliInputAndBackups::gameSaveLandingBeforeTheRenameIsKept() {
 
 void TestCliInputAndBackups::commitFailureKeepsFileAndBackups() {
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(RunWithBytes({"write", savePath()},
-                              QByteArray(R"({"SaveData": {"Money": )") + QByteArray::number(i) + "}}")
+        QCOMPARE(RunWithBytes({"write", savePath()}, QByteArray(R"({"SaveData": {"Money": )") +
+                                                         QByteArray::number(i) + "}}")
                      .status,
                  0);
     const QStringList backups = ListBackups(savePath());
@@ -194,9 +196,8 @@ void TestCliInputAndBackups::commitFailureKeepsFileAndBackups() {
 
 void TestCliInputAndBackups::backupsListedNewestFirst() {
     for (int money : {1, 2, 3})
-        QCOMPARE(RunWithBytes({"write", savePath()},
-                              QByteArray(R"({"SaveData": {"Money": )") + QByteArray::number(money) +
-                                  "}}")
+        QCOMPARE(RunWithBytes({"write", savePath()}, QByteArray(R"({"SaveData": {"Money": )") +
+                                                         QByteArray::number(money) + "}}")
                      .status,
                  0);
     // The newest backup holds money 2, as the file did before the last write; make the file

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "savedata/SaveFile.h"
+#include "core/savedata/SaveFile.h"
 #include "support/SaveImageBuilder.h"
 
 class TestCliTwoWriters : public QObject {
@@ -26,8 +26,10 @@ private slots:
             money.start();
             fame.start();
             QVERIFY(money.waitForStarted() && fame.waitForStarted());
-            money.write(QByteArray(R"({"SaveData": {"Money": )") + QByteArray::number(round + 1) + "}}");
-            fame.write(QByteArray(R"({"SaveData": {"Fame": )") + QByteArray::number(round + 7) + "}}");
+            money.write(QByteArray(R"({"SaveData": {"Money": )") + QByteArray::number(round + 1) +
+                        "}}");
+            fame.write(QByteArray(R"({"SaveData": {"Fame": )") + QByteArray::number(round + 7) +
+                       "}}");
             money.closeWriteChannel();
             fame.closeWriteChannel();
             QVERIFY(money.waitForFinished(20000) && fame.waitForFinished(20000));

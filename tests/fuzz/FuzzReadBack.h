@@ -6,9 +6,9 @@
 #include <type_traits>
 
 #include "FuzzCheck.h"
-#include "savedata/SaveData.h"
-#include "savedata/SaveDataFields.h"
-#include "savedata/ShiftJisText.h"
+#include "core/savedata/SaveData.h"
+#include "core/savedata/SaveDataFields.h"
+#include "core/savedata/ShiftJisText.h"
 
 // Whether a name written into the file reads back as given: every name whole (a ship name over
 // 36 bytes is refused, never cut), stored in code page 932's forms (InCodePage932Forms), which
