@@ -8,6 +8,7 @@
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StartFolder.h"
 #include "core/settings/StoredNumber.h"
+#include "gui/document/LoadSaveFile.h"
 #include "gui/window/frmMain.h"
 
 namespace K = SettingsKeys;
@@ -36,10 +37,15 @@ void StartMainWindow(frmMain& w, const QString& savePathArgument) {
     const QString iniPath = w.GetIniFilePath();
     MoveToStoredPlace(w, iniPath);
 
-    const QString savePath = savePathArgument.isEmpty()
-                                 ? w.GetIniData(iniPath, K::AppSetting, K::SaveFile, QString())
-                                 : savePathArgument;
-    w.SetSavePath(savePath);
+    // A named file takes the stored one's place for this run. One that is not there is
+    // reported, and the window comes up without a file while keeping the stored save path, so
+    // that a mistyped name does not make closing forget the player's save.
+    const QString storedPath = w.GetIniData(iniPath, K::AppSetting, K::SaveFile, QString());
+    const bool argumentMissing = !savePathArgument.isEmpty() && !SaveFileExists(savePathArgument);
+    const QString savePath =
+        savePathArgument.isEmpty() || argumentMissing ? storedPath : savePathArgument;
+    if (argumentMissing) w.ReportMissingArgument(savePathArgument);
+    w.SetSavePath(argumentMissing ? QString() : savePath);
 
     const QString storedMode = w.GetIniData(iniPath, K::AppSetting, K::Mode, QStringLiteral("0"));
     const QString modeText = QString::number(StoredInt16(storedMode).value_or(0));
@@ -57,6 +63,7 @@ void StartMainWindow(frmMain& w, const QString& savePathArgument) {
     w.SetDialogStartFolder(DialogStartFolder(savePath, QCoreApplication::applicationDirPath()));
 
     w.LoadSaveFile();
+    if (argumentMissing) w.SetSavePath(storedPath);
     w.EndStartUp();
 
     // From now on closing stores the settings; a window that never started leaves them alone,

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/settings/IniFile.h"
 #include "gui/controls/TabControl.h"
@@ -25,11 +26,19 @@ private slots:
     void aPauseStartsANewFind();
     void aFindOfNothingChangesNothing();
     void inTheOpenListEnterPicksAndTheHullRuleRunsOnce();
-    void typingInTheClosedHullBoxRunsTheHullRuleOncePerEntry();
+    void typedFindIsOnePick_data();
+    void typedFindIsOnePick();
+    void typedYearKeepsTheBirthYear();
+    void wheelOverAnUnfocusedBoxChangesNothing_data();
+    void wheelOverAnUnfocusedBoxChangesNothing();
+    void ctrlKeysSwitchTabsAndChangeNoBox_data();
+    void ctrlKeysSwitchTabsAndChangeNoBox();
 
     void spinBoxKeys_data();
     void spinBoxKeys();
     void aKeyStepsAsAButtonPressDoes();
+    void anEmptiedNumberBoxTakesTheNextKeys_data();
+    void anEmptiedNumberBoxTakesTheNextKeys();
 
     void ctrlOOpensAFile();
     void ctrlSWrites();
@@ -77,26 +86,78 @@ void Press(WindowFixture& h, int key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 
 SaveData SavedData(const QString& save) { return DecodeSaveImage(ReadFileBytes(save)).data; }
 
+// What the window shows and holds in its controls: each spin box's value and limits, each
+// selection box's selection and entries, each label's caption, each text box's text.
+QStringList Shown(const frmMain& w) {
+    QStringList shown;
+    for (const uctUDText* spin : w.findChildren<uctUDText*>()) {
+        shown << QStringLiteral("%1 %2 %3..%4")
+                     .arg(spin->objectName(), spin->Text1()->text())
+                     .arg(spin->Min())
+                     .arg(spin->Max());
+    }
+    for (const SelectionBox* box : w.findChildren<SelectionBox*>()) {
+        shown << QStringLiteral("%1 %2 of %3")
+                     .arg(box->objectName(), box->SelectedText())
+                     .arg(box->EntryCount());
+    }
+    for (const QLabel* label : w.findChildren<QLabel*>()) {
+        // The typed text of a find floats above its box in a window of its own.
+        if (!label->objectName().isEmpty() && !label->isWindow())
+            shown << label->objectName() + u' ' + label->text();
+    }
+    for (const QLineEdit* text : w.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<uctUDText*>(text->parent()))
+            shown << text->objectName() + u' ' + text->text();
+    }
+    shown.sort();  // showing a tab reorders the controls among their siblings
+    return shown;
+}
+
+// The typed text a selection box shows while a find goes on, by the label's name; empty when
+// it shows none.
+QString TypedText(const WindowFixture& h, const char* label) {
+    const auto* shown = h.window->findChild<QLabel*>(QString::fromLatin1(label));
+    return shown && shown->isVisible() ? shown->text() : QString();
+}
+
+// Shows the tab that holds control.
+void ShowTabOf(WindowFixture& h, QWidget* control) {
+    auto* tabs = h.find<TabControl>("stbForm");
+    for (int t = 0; t < tabs->count(); ++t) {
+        if (tabs->widget(t)->isAncestorOf(control)) tabs->setCurrentIndex(t);
+    }
+}
+
+// Notches of the wheel over a control, one event each; down when negative.
+void Wheel(QWidget* over, int notches) {
+    const QPointF at = over->rect().center();
+    for (int k = 0; k < std::abs(notches); ++k) {
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &wheel);
+    }
+}
+
 }  // namespace
 
 void EditorKeyboard::typingFindsAPossession_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("committed");  // by the input method, else key by key
-    QTest::addColumn<int>("clicks");      // one per entry selected on the way
-    QTest::newRow("katakana") << u"タバコ"_s << true << 1;
-    QTest::newRow("hiragana") << u"たばこ"_s << true << 1;
-    QTest::newRow("half-width katakana, key by key") << u"ﾀﾊﾞｺ"_s << false << 2;
-    QTest::newRow("kanji and kana") << u"の葉"_s << true << 1;
-    QTest::newRow("kanji") << u"葉"_s << true << 1;
-    QTest::newRow("code, key by key") << u"196"_s << false << 3;
-    QTest::newRow("code in full-width digits") << u"１９６"_s << true << 1;
+    QTest::newRow("katakana") << u"タバコ"_s << true;
+    QTest::newRow("hiragana") << u"たばこ"_s << true;
+    QTest::newRow("half-width katakana, key by key") << u"ﾀﾊﾞｺ"_s << false;
+    QTest::newRow("kanji and kana") << u"の葉"_s << true;
+    QTest::newRow("kanji") << u"葉"_s << true;
+    QTest::newRow("code, key by key") << u"196"_s << false;
+    QTest::newRow("code in full-width digits") << u"１９６"_s << true;
 }
 
-// Slot 3 of the rich save holds code 10; the found entry is what 書込 then stores.
+// Slot 3 of the rich save holds code 10; the found entry, picked once with Enter, is what 書込
+// then stores.
 void EditorKeyboard::typingFindsAPossession() {
     QFETCH(QString, typed);
     QFETCH(bool, committed);
-    QFETCH(int, clicks);
     WindowFixture h;
     const QString save = StartActive(h);
     QVERIFY(!save.isEmpty());
@@ -110,8 +171,14 @@ void EditorKeyboard::typingFindsAPossession() {
         TypeKeys(box, typed);
     }
     const bool tea = typed.contains(u'葉');  // の葉 and 葉 find 茶の葉 first
-    QCOMPARE(box->SelectedText(), tea ? u"194： 茶の葉"_s : u"196： タバコの葉"_s);
-    QCOMPARE(click.count(), clicks);
+    const QString found = tea ? u"194： 茶の葉"_s : u"196： タバコの葉"_s;
+    QCOMPARE(box->ShownText(), found);
+    QCOMPARE(TypedText(h, "lblItem_Typed(3)"), typed);
+    QCOMPARE(click.count(), 0);
+    Press(h, Qt::Key_Return);
+    QCOMPARE(box->SelectedText(), found);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(TypedText(h, "lblItem_Typed(3)"), QString());
 
     h.click(h.button("cmdUpdate"));
     QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
@@ -129,14 +196,17 @@ void EditorKeyboard::typingMoreNarrowsTheFind() {
     QSignalSpy click(box, &SelectionBox::Click);
 
     Commit(box, u"地中海"_s);
-    QCOMPARE(box->SelectedText(), u"277： 地中海の口説き文句１"_s);
+    QCOMPARE(box->ShownText(), u"277： 地中海の口説き文句１"_s);
     now += 900;
-    TypeKeys(box, u"の口説き文句"_s);  // still the same entry: nothing happens
-    QCOMPARE(click.count(), 1);
+    TypeKeys(box, u"の口説き文句"_s);  // still the same entry
+    QCOMPARE(box->ShownText(), u"277： 地中海の口説き文句１"_s);
     now += 900;
     TypeKeys(box, u"5"_s);
+    QCOMPARE(box->ShownText(), u"281： 地中海の口説き文句５"_s);
+    QCOMPARE(click.count(), 0);
+    Press(h, Qt::Key_Tab);
     QCOMPARE(box->SelectedText(), u"281： 地中海の口説き文句５"_s);
-    QCOMPARE(click.count(), 2);
+    QCOMPARE(click.count(), 1);
 }
 
 void EditorKeyboard::aPauseStartsANewFind() {
@@ -147,12 +217,15 @@ void EditorKeyboard::aPauseStartsANewFind() {
     box->SetTypingClock([&now] { return now; });
     box->setFocus();
     TypeKeys(box, u"196"_s);
-    QCOMPARE(box->SelectedText(), u"196： タバコの葉"_s);
+    QCOMPARE(box->ShownText(), u"196： タバコの葉"_s);
     now += 999;
     Commit(box, u"胡椒"_s);  // 196胡椒: nothing
-    QCOMPARE(box->SelectedText(), u"196： タバコの葉"_s);
+    QCOMPARE(box->ShownText(), u"196： タバコの葉"_s);
     now += 1000;
     Commit(box, u"胡椒"_s);
+    QCOMPARE(box->SelectedText(), u"196： タバコの葉"_s);  // picked as the run ended
+    QCOMPARE(box->ShownText(), u"189： 胡椒の実"_s);
+    Press(h, Qt::Key_Return);
     QCOMPARE(box->SelectedText(), u"189： 胡椒の実"_s);
 }
 
@@ -166,6 +239,8 @@ void EditorKeyboard::aFindOfNothingChangesNothing() {
     QSignalSpy click(box, &SelectionBox::Click);
     Commit(box, u"存在しない品"_s);
     TypeKeys(box, u"xyz"_s);
+    QCOMPARE(box->ShownText(), before);
+    Press(h, Qt::Key_Return);
     QCOMPARE(box->SelectedText(), before);
     QCOMPARE(click.count(), 0);
     h.click(h.button("cmdUpdate"));
@@ -199,24 +274,181 @@ void EditorKeyboard::inTheOpenListEnterPicksAndTheHullRuleRunsOnce() {
     QCOMPARE(h.find<QLabel>("lblSailorCnt(0)")->text(), u" / 200"_s);
 }
 
-void EditorKeyboard::typingInTheClosedHullBoxRunsTheHullRuleOncePerEntry() {
+void EditorKeyboard::typedFindIsOnePick_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");  // key by key
+    QTest::addColumn<QString>("entry");  // what it finds
+    QTest::addColumn<int>("end");        // the key that ends the run; 0: a click elsewhere
+    QTest::addColumn<bool>("chicken");
+    const QString carrack = u"03： キャラック"_s;
+    // キ finds キャラヴェル on the way, whose hull rule would leave its limits behind.
+    QTest::newRow("hull, Enter") << "cmbShipkb(1)" << u"キャラック"_s << carrack
+                                 << int(Qt::Key_Return) << false;
+    QTest::newRow("hull, Tab") << "cmbShipkb(1)" << u"キャラック"_s << carrack << int(Qt::Key_Tab)
+                               << false;
+    QTest::newRow("hull in Chicken, a click elsewhere")
+        << "cmbShipkb(1)" << u"キャラック"_s << carrack << 0 << true;
+    // 1 and 16 find 1480 and 1600 on the way, whose calendar rule would cut the birth years.
+    QTest::newRow("current year, Enter")
+        << "cmbNow(0)" << u"1610"_s << u"1610"_s << int(Qt::Key_Return) << false;
+    QTest::newRow("current year, a click elsewhere")
+        << "cmbNow(0)" << u"1610"_s << u"1610"_s << 0 << false;
+}
+
+// A run typed into a closed box leaves the window as a pick of the entry found last does: the
+// same values, limits and captions, from one Click; the entries found on the way run no rule.
+void EditorKeyboard::typedFindIsOnePick() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    QFETCH(int, end);
+    QFETCH(bool, chicken);
+    const QByteArray image = SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) {
+        d.NowYear = 1600;
+        d.BirthYear = 1580;
+    });
+    WindowFixture picked;
+    picked.startWithSave(picked.putSave(image), chicken ? "1" : "0");
+    Pick(picked.box(box), entry);
+
+    WindowFixture h;
+    h.startWithSave(h.putSave(image), chicken ? "1" : "0");
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    SelectionBox* typedInto = h.box(box);
+    ShowTabOf(h, typedInto);
+    typedInto->SetTypingClock([] { return 0; });  // no pause, however slow the machine
+    typedInto->setFocus();
+    const QStringList before = Shown(*h.window);
+    QSignalSpy click(typedInto, &SelectionBox::Click);
+    TypeKeys(typedInto, typed);
+    QCOMPARE(typedInto->ShownText(), picked.box(box)->SelectedText());
+    QCOMPARE(Shown(*h.window), before);
+    QCOMPARE(click.count(), 0);
+
+    if (end) {
+        Press(h, end);
+    } else {
+        QTest::mouseClick(h.text("txtFirst_Name"), Qt::LeftButton);
+    }
+
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(Shown(*h.window), Shown(*picked.window));
+}
+
+// The player's case: 1610 typed into the current year keeps the birth year 1580 (typing
+// passed 1480, whose rule would have cut the birth years at 1462).
+void EditorKeyboard::typedYearKeepsTheBirthYear() {
+    WindowFixture h;
+    const QString save = StartActive(h, SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) {
+                                         d.NowYear = 1600;
+                                         d.BirthYear = 1580;
+                                     }));
+    QVERIFY(!save.isEmpty());
+    SelectionBox* year = h.box("cmbNow(0)");
+    year->SetTypingClock([] { return 0; });
+    year->setFocus();
+    TypeKeys(year, u"1610"_s);
+    QCOMPARE(TypedText(h, "lblNow_Typed(0)"), u"1610"_s);
+    Press(h, Qt::Key_Return);
+    QCOMPARE(year->SelectedText(), u"1610"_s);
+    QCOMPARE(h.box("cmbBirth(0)")->SelectedText(), u"1580"_s);
+
+    h.click(h.button("cmdUpdate"));
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    QCOMPARE(SavedData(save).NowYear, 1610);
+    QCOMPARE(SavedData(save).BirthYear, 1580);
+}
+
+void EditorKeyboard::wheelOverAnUnfocusedBoxChangesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("notches");
+    QTest::newRow("cannon type, two notches") << "cmbHkb(0)" << 2;
+    QTest::newRow("hull, one notch") << "cmbShipkb(0)" << -1;
+    QTest::newRow("spouse") << "cmbWife" << -1;
+    QTest::newRow("skill") << "cmbSkill1(1)" << -1;
+}
+
+// With the focus in a text box of the page (a ship's name box, say), turning the wheel over a
+// selection box changes nothing; with the focus in the box, the wheel selects as before.
+void EditorKeyboard::wheelOverAnUnfocusedBoxChangesNothing() {
+    QFETCH(QString, box);
+    QFETCH(int, notches);
     WindowFixture h;
     QVERIFY(!StartActive(h).isEmpty());
-    h.find<TabControl>("stbForm")->setCurrentIndex(3);
-    SelectionBox* hull = h.box("cmbShipkb(1)");
-    qint64 now = 0;
-    hull->SetTypingClock([&now] { return now; });
-    hull->setFocus();
-    QSignalSpy hullRule(hull, &SelectionBox::Click);  // the hull rule runs on each
-    TypeKeys(hull, u"キャラ"_s);  // キ finds キャラヴェル, which キャラ keeps
-    QCOMPARE(hull->SelectedText(), u"01： キャラヴェル"_s);
-    QCOMPARE(hullRule.count(), 1);
-    TypeKeys(hull, u"ッ"_s);
-    QCOMPARE(hull->SelectedText(), u"03： キャラック"_s);
-    QCOMPARE(hullRule.count(), 2);
-    QCOMPARE(h.spin("uctSailorCnt(1)")->value(), 100.0);
-    QCOMPARE(h.spin("uctMaxG(1)")->value(), 2500.0);
-    QCOMPARE(h.find<QLabel>("lblSailorCnt(1)")->text(), u" / 100"_s);
+    SelectionBox* turned = h.box(box);
+    ShowTabOf(h, turned);
+    // The focus in a text box of the same page (the ship's name box on a ship's page), or in
+    // another box where the page has no text box.
+    QWidget* page = h.find<TabControl>("stbForm")->currentWidget();
+    QWidget* focused = nullptr;
+    for (QLineEdit* text : page->findChildren<QLineEdit*>()) {
+        if (!focused && text->isVisible()) focused = text;
+    }
+    for (SelectionBox* other : page->findChildren<SelectionBox*>()) {
+        if (!focused && other != turned && other->isVisible()) focused = other;
+    }
+    QVERIFY(focused);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    const QStringList before = Shown(*h.window);
+    QSignalSpy click(turned, &SelectionBox::Click);
+
+    Wheel(turned, notches);
+
+    QCOMPARE(Shown(*h.window), before);
+    QCOMPARE(click.count(), 0);
+
+    turned->setFocus();
+    const int position = turned->SelectedPosition();
+    Wheel(turned, notches > 0 ? -1 : 1);
+    QCOMPARE(turned->SelectedPosition(), position + (notches > 0 ? 1 : -1));
+    QCOMPARE(click.count(), 1);
+}
+
+void EditorKeyboard::ctrlKeysSwitchTabsAndChangeNoBox_data() {
+    QTest::addColumn<QString>("focus");  // the control with the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+    const int ctrl = int(Qt::ControlModifier);
+    const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+        int step;
+    } keys[] = {{"Ctrl+PageDown", Qt::Key_PageDown, ctrl, 1},
+                {"Ctrl+PageUp", Qt::Key_PageUp, ctrl, -1},
+                {"Ctrl+Tab", Qt::Key_Tab, ctrl, 1},
+                {"Ctrl+Shift+Tab", Qt::Key_Backtab, ctrlShift, -1}};
+    for (const char* focus : {"cmbSkill1(0)", "uctMoney(0)", "txtFirst_Name", "cmdUpdate"}) {
+        for (const auto& k : keys) {
+            QTest::addRow("%s in %s", k.name, focus) << focus << k.key << k.modifiers << k.step;
+        }
+    }
+}
+
+void EditorKeyboard::ctrlKeysSwitchTabsAndChangeNoBox() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+    WindowFixture h;
+    QVERIFY(!StartActive(h).isEmpty());
+    auto* tabs = h.find<TabControl>("stbForm");
+    QWidget* focused = h.find<QWidget>(focus);
+    if (auto* spin = qobject_cast<uctUDText*>(focused)) focused = spin->Text1();
+    ShowTabOf(h, focused);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    const int tab = tabs->currentIndex();
+    const QStringList before = Shown(*h.window);
+
+    Press(h, key, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(tabs->currentIndex(), (tab + step + tabs->count()) % tabs->count());
+    QCOMPARE(Shown(*h.window), before);
 }
 
 void EditorKeyboard::spinBoxKeys_data() {
@@ -254,6 +486,37 @@ void EditorKeyboard::spinBoxKeys() {
     QCOMPARE(change.count(), changes);
     h.click(h.button("cmdUpdate"));
     QCOMPARE(SavedData(save).Ability[0], shown);
+}
+
+void EditorKeyboard::anEmptiedNumberBoxTakesTheNextKeys_data() {
+    QTest::addColumn<bool>("selectAll");  // Ctrl+A and one Backspace, else five Backspaces
+    QTest::newRow("five Backspaces") << false;
+    QTest::newRow("Ctrl+A, Backspace") << true;
+}
+
+// 所持金 12000 cleared and 5000 typed is 5000: the restored text comes back selected whole.
+void EditorKeyboard::anEmptiedNumberBoxTakesTheNextKeys() {
+    QFETCH(bool, selectAll);
+    WindowFixture h;
+    const QString save = StartActive(
+        h, SaveWith(RichSaveImage(), [](SaveData& d, SaveOptions&) { d.Money = 12000; }));
+    QVERIFY(!save.isEmpty());
+    uctUDText* money = h.spin("uctMoney(0)");
+    ShowTabOf(h, money);
+    QTest::mouseClick(money->Text1(), Qt::LeftButton);
+    money->Text1()->end(false);
+    if (selectAll) {
+        Press(h, Qt::Key_A, Qt::ControlModifier);
+        Press(h, Qt::Key_Backspace);
+    } else {
+        for (int k = 0; k < 5; ++k) Press(h, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(money->Text1(), "5000");
+    QCOMPARE(money->Text1()->text(), u"5000"_s);
+
+    h.click(h.button("cmdUpdate"));
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    QCOMPARE(SavedData(save).Money, 5000);
 }
 
 // The maximum speed's Up key and its up button: the same step, the same Change events of the

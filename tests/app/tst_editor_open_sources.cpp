@@ -172,38 +172,46 @@ void EditorOpenSources::commandLine() {
 void EditorOpenSources::startUpWithArgument_data() {
     QTest::addColumn<QString>("argument");  // a name in the test's folder; empty for none
     QTest::addColumn<bool>("argumentExists");
-    QTest::newRow("no argument: the stored file") << QString() << false;
-    QTest::newRow("an existing file") << "other.CDS" << true;
-    QTest::newRow("a missing file") << "gone.CDS" << false;
+    QTest::addColumn<bool>("folderThere");  // a folder of the argument's name
+    QTest::newRow("no argument: the stored file") << QString() << false << false;
+    QTest::newRow("an existing file") << "other.CDS" << true << false;
+    QTest::newRow("a missing file") << "gone.CDS" << false << false;
+    QTest::newRow("a folder") << "SAVEDATA" << false << true;
 }
 
-// The argument takes the stored save path's place for the run: the same start-up follows.
+// The argument takes the stored save path's place for the run: the same start-up follows. A
+// named file that is not there is reported by its name; the window comes up without a file and
+// keeps the stored save path, which closing stores again.
 void EditorOpenSources::startUpWithArgument() {
     QFETCH(QString, argument);
     QFETCH(bool, argumentExists);
+    QFETCH(bool, folderThere);
     WindowFixture h;
     const QString stored = h.putSave(RichSaveImage());
     if (argumentExists) h.putSave(OtherSave(), argument);
+    if (folderThere) QVERIFY(QDir(h.folder.path()).mkdir(argument));
     const QString given = argument.isEmpty() ? QString() : h.path(argument);
 
     StartWithStored(h, stored, given);
 
     frmMain& w = *h.window;
-    const QString opened = given.isEmpty() ? stored : given;
+    const bool missing = !given.isEmpty() && !argumentExists;
+    const QString opened = given.isEmpty() || missing ? stored : given;
     QCOMPARE(Dialog(w).initialDirectory,
              DialogStartFolder(opened, QCoreApplication::applicationDirPath()));
     QCOMPARE(h.dialogsShown, 0);
-    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(h.messages,
+             missing ? QStringList{SaveMessages::ArgumentFileMissing(given)} : QStringList());
+    if (missing) QVERIFY(h.messages.first().contains(QDir::toNativeSeparators(given)));
     QVERIFY(State(w).WindowReady);
-    const bool loaded = given.isEmpty() || argumentExists;
-    QCOMPARE(h.find<TabControl>("stbForm")->isEnabled(), loaded);
-    QCOMPARE(State(w).SavePath, loaded ? opened : QString());
-    if (loaded) {
+    QCOMPARE(h.find<TabControl>("stbForm")->isEnabled(), !missing);
+    QCOMPARE(State(w).SavePath, opened);
+    if (!missing) {
         QCOMPARE(h.text("txtFirst_Name")->text(),
                  given.isEmpty() ? QStringLiteral("ロドリゴ") : QStringLiteral("Pedro"));
     }
     h.close();
-    QCOMPARE(GetIniData(h.iniPath, "AppSetting", "SaveFile", "(missing)"), State(w).SavePath);
+    QCOMPARE(GetIniData(h.iniPath, "AppSetting", "SaveFile", "(missing)"), opened);
 }
 
 QTEST_MAIN(EditorOpenSources)

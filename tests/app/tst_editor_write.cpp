@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +39,8 @@ private slots:
     void codesBeyondListsWrittenAsRead();
     void longNameWrittenWhole();
     void namesTakeNineTypedCharacters();
+    void shipNameTakesWhatItsFieldHolds_data();
+    void shipNameTakesWhatItsFieldHolds();
     void withoutFileAsksForOne();
     void writeKeepsBackupOfFileAsItWas();
     void failedWrite_data();
@@ -319,6 +323,50 @@ void EditorWrite::namesTakeNineTypedCharacters() {
     first->setSelection(0, 1);
     QTest::keyClicks(first, "X");
     QCOMPARE(first->text(), QStringLiteral("X") + eighteen.mid(1, 16));
+}
+
+void EditorWrite::shipNameTakesWhatItsFieldHolds_data() {
+    QTest::addColumn<QString>("entered");  // ASCII typed key by key, else an input method's text
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("shown");
+    const QString eighteen = QStringLiteral("アイウエオカキクケコサシスセソタチツ");
+    QTest::newRow("20 full-width by the input method")
+        << eighteen + QStringLiteral("テト") << false << eighteen;
+    QTest::newRow("40 letters typed") << QString(40, u'x') << false << QString(36, u'x');
+    QTest::newRow("a letter and 18 full-width pasted")
+        << QStringLiteral("A") + eighteen << true << QStringLiteral("A") + eighteen.chopped(1);
+    QTest::newRow("18 full-width, whole") << eighteen << false << eighteen;
+}
+
+// The ship-name box takes no character past the 36 bytes of the ship record's name field, so
+// what 書込 reports as written is the name the box shows.
+void EditorWrite::shipNameTakesWhatItsFieldHolds() {
+    QFETCH(QString, entered);
+    QFETCH(bool, pasted);
+    QFETCH(QString, shown);
+    WindowFixture h;
+    const QString save = h.putSave(RichSaveImage());
+    StartWith(h, save);
+    QLineEdit* name = h.text("txtShipName(0)");
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    if (pasted) {
+        QApplication::clipboard()->setText(entered);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        WindowFixture::enter(name, entered);
+    }
+    QCOMPARE(name->text(), shown);
+
+    Write(h);
+
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    const QByteArray stored = ShiftJis(shown);
+    const QByteArray onDisk = ReadFileBytes(save);
+    const int record = ShipRecordOffset(DecodeSaveImage(onDisk).data.Ships[0].RecordIndex, 0);
+    QCOMPARE(onDisk.mid(record, stored.size()), stored);
+    QCOMPARE(DecodeSaveImage(onDisk).data.Ships[0].Name, shown);
+    QCOMPARE(name->text(), shown);
 }
 
 void EditorWrite::withoutFileAsksForOne() {

@@ -366,6 +366,12 @@ void TestCliDumpWrite::refused_data() {
         "SaveData.FirstName");
     row("family name of ten full-width", R"({"SaveData": {"FamilyName": "アイウエオカキクケコ"}})",
         "SaveData.FamilyName");
+    row("ship name of 19 full-width",
+        R"({"SaveData": {"Ships": [{"Name": "アイウエオカキクケコサシスセソタチツテ"}, {}, {}, {}, {}, {}, {}, {}]}})",
+        "SaveData.Ships[0].Name");
+    row("ship name of 37 letters",
+        R"({"SaveData": {"Ships": [{"Name": "abcdefghijklmnopqrstuvwxyzabcdefghijk"}, {}, {}, {}, {}, {}, {}, {}]}})",
+        "SaveData.Ships[0].Name");
     row("ship name outside code page 932",
         R"({"SaveData": {"Ships": [{"Name": "Café"}, {}, {}, {}, {}, {}, {}, {}]}})",
         "SaveData.Ships[0].Name");

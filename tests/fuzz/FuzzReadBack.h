@@ -10,15 +10,11 @@
 #include "core/savedata/SaveDataFields.h"
 #include "core/savedata/ShiftJisText.h"
 
-// Whether a name written into the file reads back as given: a given or family name whole, a
-// ship name up to its cut at 36 bytes (whole characters, so the next one would not have fit).
-// Stored in code page 932's forms (InCodePage932Forms), which is what it reads back as.
-inline bool NameReadsBack(const QString& given, const QString& read, bool shipName) {
-    const QString stored = InCodePage932Forms(given);
-    if (read == stored) return true;
-    if (!shipName || !stored.startsWith(read)) return false;
-    const auto longer = EncodeShiftJis(QStringView(stored).first(read.size() + 1));
-    return longer && longer->size() > 36;
+// Whether a name written into the file reads back as given: every name whole (a ship name over
+// 36 bytes is refused, never cut), stored in code page 932's forms (InCodePage932Forms), which
+// is what it reads back as.
+inline bool NameReadsBack(const QString& given, const QString& read) {
+    return read == InCodePage932Forms(given);
 }
 
 // Walks the fields of what was given beside the same fields decoded from the written image and
@@ -72,7 +68,7 @@ private:
     void compare(const char* name, const T& given) {
         const T& read = decoded<T>(name);
         if constexpr (std::is_same_v<T, QString>) {
-            FuzzRequire(NameReadsBack(given, read, false), "a written name reads back as given");
+            FuzzRequire(NameReadsBack(given, read), "a written name reads back as given");
         } else if constexpr (std::is_same_v<T, std::array<ShipSlot, ShipSlotCount>>) {
             // The writer lists every slot with a hull, without gaps, so a ship is found by its
             // record; a slot without a hull is written as empty.
@@ -109,8 +105,8 @@ private:
     }
 
     static void compareShip(const ShipSlot& given, const ShipSlot& read) {
-        FuzzRequire(NameReadsBack(given.Name, read.Name, true),
-                    "a written ship name reads back as given, up to its cut");
+        FuzzRequire(NameReadsBack(given.Name, read.Name),
+                    "a written ship name reads back as given");
         ShipSlot same = given;
         same.Name = read.Name;
         same.Occupied = true;

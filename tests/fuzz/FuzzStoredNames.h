@@ -14,7 +14,7 @@ inline StoredNameBytes EncoderNameBytes(const QByteArray& image) {
         QByteArrayView field = QByteArrayView(image).sliced(fieldOffset, shipName ? 36 : 18);
         if (const qsizetype end = field.indexOf('\0'); end >= 0) field = field.first(end);
         if (name == DecodeShiftJisField(field)) return int(field.size());
-        const auto bytes = shipName ? EncodeShiftJisCut(name, 36) : EncodeShiftJis(name);
+        const auto bytes = EncodeShiftJis(name);
         return bytes ? int(bytes->size()) : 0;
     };
 }

@@ -182,8 +182,10 @@ QByteArrayView StoredTextBytes(const QByteArray& image, int offset, int width) {
 // The converter's stand-in for bytes of the file it could not read as code page 932.
 constexpr char16_t UnreadableByteStandIn = u'\u001A';
 
+// A name too long for its field is refused, never cut: a write that stored less than the name
+// shown would report success for a name the file does not hold.
 SaveResult EncodeName(QStringView name, QByteArrayView stored, const QString& field,
-                      qsizetype maxBytes, bool cut, QByteArray& out) {
+                      qsizetype maxBytes, QByteArray& out) {
     // A name as the file holds it goes back byte for byte: the converter reads bytes that are not
     // valid code page 932 approximately, and encoding that reading would store other bytes.
     if (name == DecodeShiftJisField(stored)) {
@@ -191,8 +193,7 @@ SaveResult EncodeName(QStringView name, QByteArrayView stored, const QString& fi
         return {};
     }
     if (name.contains(UnreadableByteStandIn)) return {SaveStatus::NameNotEncodable, field};
-    std::optional<QByteArray> bytes =
-        cut ? EncodeShiftJisCut(name, maxBytes) : EncodeShiftJis(name);
+    std::optional<QByteArray> bytes = EncodeShiftJis(name);
     if (!bytes) return {SaveStatus::NameNotEncodable, field};
     if (bytes->size() > maxBytes) return {SaveStatus::NameTooLong, field};
     out = *bytes;
@@ -203,19 +204,18 @@ SaveResult EncodeName(QStringView name, QByteArrayView stored, const QString& fi
 SaveResult EncodeNames(const QByteArray& image, const SaveData& data, EncodedNames& names) {
     SaveResult result =
         EncodeName(data.FirstName, StoredTextBytes(image, L::FirstName.offset, L::FirstName.width),
-                   QStringLiteral("FirstName"), L::FirstName.width, false, names.first);
+                   QStringLiteral("FirstName"), L::FirstName.width, names.first);
     if (result.ok())
         result = EncodeName(data.FamilyName,
                             StoredTextBytes(image, L::FamilyName.offset, L::FamilyName.width),
-                            QStringLiteral("FamilyName"), L::FamilyName.width, false, names.family);
+                            QStringLiteral("FamilyName"), L::FamilyName.width, names.family);
     for (int j = 0; result.ok() && j < ShipSlotCount; ++j) {
         if (!IsOccupiedOnWrite(data.Ships[j])) continue;
         const int record = L::ShipTable.at(data.Ships[j].RecordIndex);
         result = EncodeName(
             data.Ships[j].Name,
             StoredTextBytes(image, record + L::ShipRecord::Name.offset, L::ShipRecord::Name.width),
-            QStringLiteral("Ships[%1].Name").arg(j), L::ShipRecord::Name.width, true,
-            names.ships[j]);
+            QStringLiteral("Ships[%1].Name").arg(j), L::ShipRecord::Name.width, names.ships[j]);
     }
     return result;
 }

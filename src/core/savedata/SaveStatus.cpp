@@ -1,5 +1,7 @@
 #include "core/savedata/SaveStatus.h"
 
+#include "core/savedata/SaveLayout.h"
+
 bool IsInvalidSave(SaveStatus status) {
     return status == SaveStatus::YearZero || status == SaveStatus::TooShort ||
            status == SaveStatus::BadRecordIndex || status == SaveStatus::TooLarge;
@@ -47,7 +49,8 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
             text = QStringLiteral("the name holds a character the save file cannot store");
             break;
         case SaveStatus::NameTooLong:
-            text = QStringLiteral("the name is longer than 18 bytes in Shift-JIS");
+            text = QStringLiteral("the name is longer than %1 bytes in Shift-JIS")
+                       .arg(NameFieldBytes(detail));
             break;
         case SaveStatus::ChangedOnDisk:
             text = QStringLiteral(
@@ -84,4 +87,9 @@ QString DescribeSaveStatus(SaveStatus status, const QString& detail) {
                             status == SaveStatus::BadRecordIndex;
     return namesField ? QStringLiteral("%1: %2").arg(detail, text)
                       : QStringLiteral("%1 (%2)").arg(text, detail);
+}
+
+int NameFieldBytes(const QString& field) {
+    return field.startsWith(QLatin1String("Ships[")) ? SaveLayout::ShipRecord::Name.width
+                                                     : SaveLayout::FirstName.width;
 }

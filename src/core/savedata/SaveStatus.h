@@ -22,7 +22,7 @@ enum class SaveStatus {
     // Writing was refused before anything was written, or failed and left the old file.
     ReadOnly,
     NameNotEncodable,  // a character code page 932 cannot hold
-    NameTooLong,       // a given or family name over 18 bytes
+    NameTooLong,       // a given or family name over 18 bytes, a ship name over 36
     ChangedOnDisk,     // the file's bytes are no longer those the caller read
     FleetChanged,      // overwriting a changed file: its ships are no longer the ones read
     Locked,            // another write of this program to the file is under way
@@ -52,3 +52,7 @@ struct SaveResult {
 };
 
 QString DescribeSaveStatus(SaveStatus status, const QString& detail = {});
+
+// The most bytes of code page 932 the name field named as a refusal's detail holds: 36 for a
+// ship name ("Ships[2].Name"), 18 for the given and the family name.
+int NameFieldBytes(const QString& field);

@@ -1,5 +1,6 @@
 #include "gui/controls/FileDialogSettings.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 void ApplyFileDialogSettings(QFileDialog& dialog, const FileDialogSettings& settings) {
@@ -7,6 +8,11 @@ void ApplyFileDialogSettings(QFileDialog& dialog, const FileDialogSettings& sett
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(settings.filter);
+#ifndef Q_OS_WIN
+    // The pattern is the exact name: where the file system tells case apart, savedata.cds is
+    // another file, and not the game's.
+    dialog.setFilter(dialog.filter() | QDir::CaseSensitive);
+#endif
     dialog.setDefaultSuffix(settings.defaultSuffix);
     if (!settings.initialDirectory.isEmpty()) {
         dialog.setDirectory(settings.initialDirectory);

@@ -5,7 +5,8 @@
 class QFileDialog;
 
 // The open-file dialog cmnDg: its stored settings, and the file name and start folder that
-// start-up and the load set at run time. Only files named SAVEDATA.CDS are listed.
+// start-up and the load set at run time. Only files named SAVEDATA.CDS are listed, in exactly
+// that letter case where the file system tells case apart.
 struct FileDialogSettings {
     QString title = QStringLiteral("セーブファイル選択");
     QString filter = QStringLiteral("セーブファイル (SAVEDATA.CDS)");

@@ -1,6 +1,34 @@
 #include "gui/controls/TabControl.h"
 
-TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {}
+#include <QKeySequence>
+#include <QShortcut>
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } switches[] = {{Qt::CTRL | Qt::Key_PageDown, 1},
+                    {Qt::CTRL | Qt::Key_PageUp, -1},
+                    {Qt::CTRL | Qt::Key_Tab, 1},
+                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1}};
+    for (const auto& [keys, step] : switches) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepTab(step); });
+    }
+}
+
+void TabControl::StepTab(int step) {
+    const int tabs = count();
+    int tab = currentIndex();
+    for (int pass = 1; pass < tabs; ++pass) {
+        tab = (tab + step + tabs) % tabs;
+        if (isTabEnabled(tab)) {
+            setCurrentIndex(tab);
+            return;
+        }
+    }
+}
 
 void TabControl::PlaceOnPage(int tab, QWidget* frame, QPoint place) {
     placed_.push_back({tab, frame, place});

@@ -7,6 +7,10 @@
 // The tab control. Frames on its pages are placed relative to the whole control, tab row
 // included, as the window was drawn; Qt puts a page below the tab row, so each frame is moved
 // by the page's offset once the control has laid itself out (and again whenever that changes).
+//
+// Ctrl+PageDown and Ctrl+Tab show the next enabled tab, Ctrl+PageUp and Ctrl+Shift+Tab the one
+// before (round the row), from anywhere in the window while the control is enabled; the control
+// with the focus never gets these keys, so that no box takes them for its own.
 class TabControl : public QTabWidget {
     Q_OBJECT
 
@@ -21,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void StepTab(int step);
+
     struct PlacedFrame {
         int tab;
         QWidget* frame;

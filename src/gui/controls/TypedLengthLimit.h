@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringView>
+#include <functional>
+
 class QLineEdit;
 
 // Limits what the user types into box to maxTyped characters, leaving text set from code whole.
@@ -11,3 +14,10 @@ class QLineEdit;
 // before the edit where that is longer: an over-long stored name can be shortened and its
 // letters replaced, but not lengthened. Removes any maximum length the box had.
 void LimitTypedLength(QLineEdit& box, int maxTyped);
+
+// The length of a text in the units of a limit.
+using TextMeasure = std::function<qsizetype(QStringView)>;
+
+// As above, with the length measured by measure (the bytes a text takes in a file, say) rather
+// than in characters: an edit keeps as many whole characters of what it inserts as fit.
+void LimitTypedLength(QLineEdit& box, int maxTyped, TextMeasure measure);

@@ -152,9 +152,25 @@ void uctUDText::StepBy(int steps) {
     ShowNumber(next);
 }
 
-// A step by key or wheel: what a press of the buttons gives, so nothing while they are disabled.
+// A step by key or wheel: what presses of the buttons give, so nothing while they are disabled.
+// Several steps at once (Page Up, Page Down) end where as many presses would end, each corrected
+// into the limits as a press's text is, and show only that end.
 void uctUDText::PressStep(int steps) {
-    if (Enabled()) StepBy(steps);
+    if (!Enabled()) return;
+    if (std::abs(steps) == 1) {
+        StepBy(steps);
+        return;
+    }
+    double next = m_value;
+    for (int step = 0; step < std::abs(steps); ++step) {
+        next += steps > 0 ? m_increment : -m_increment;
+        if (steps > 0 && next > m_max) next = m_max;
+        if (steps < 0 && next < m_min) next = m_min;
+        // The text-change handling's correction of each press.
+        if (next > m_max) next = m_max;
+        if (next < m_min) next = m_min;
+    }
+    ShowNumber(next);
 }
 
 uctUDText::State uctUDText::SavedState() const {
@@ -199,6 +215,10 @@ void uctUDText::HandleTextChange() {
         const QString narrow = m_text1->text();
         if (narrow.isEmpty() || !IsNumber(narrow)) {
             m_text1->setText(m_lastAcceptedText);
+            // An emptied box shows its previous text selected whole, so that the next key
+            // replaces it rather than adding to it (twelve thousand cleared, then 5000 typed,
+            // is 5000).
+            if (narrow.isEmpty()) m_text1->selectAll();
             return;
         }
     }

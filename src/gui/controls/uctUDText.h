@@ -16,8 +16,9 @@ class UpDownButtons;
 // Setting value from code raises Change exactly as typing does.
 //
 // Keys in the text box step as the buttons do (Up, Down one step; Page Up, Page Down ten steps
-// at once; held keys repeat at the keyboard's rate), and so does the mouse wheel while the text
-// box has the focus. Like the buttons they step while Locked and do nothing while not Enabled.
+// at once, ending where ten presses end; held keys repeat at the keyboard's rate), and so does
+// the mouse wheel while the text box has the focus. Like the buttons they step while Locked and
+// do nothing while not Enabled. A text emptied by the user comes back selected whole.
 class uctUDText : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue USER true)

@@ -51,8 +51,10 @@ QString WriteRefusalReason(const SaveResult& result) {
                          .arg(NameFieldCaption(result.detail));
             break;
         case SaveStatus::NameTooLong:
-            reason = QStringLiteral("「%1」が長すぎます（全角9文字、半角18文字まで）。")
-                         .arg(NameFieldCaption(result.detail));
+            reason = QStringLiteral("「%1」が長すぎます（全角%2文字、半角%3文字まで）。")
+                         .arg(NameFieldCaption(result.detail))
+                         .arg(NameFieldBytes(result.detail) / 2)
+                         .arg(NameFieldBytes(result.detail));
             break;
         case SaveStatus::ChangedOnDisk:
             reason = QStringLiteral(
@@ -159,5 +161,10 @@ QString RestoreFailureMessage(const SaveResult& result, const QString& backupPat
 
 QString SaveMessages::RecentFileMissing(const QString& path) {
     return QStringLiteral("「%1」が見つからないため、最近使ったファイルから削除しました。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString SaveMessages::ArgumentFileMissing(const QString& path) {
+    return QStringLiteral("コマンドラインで指定されたファイル「%1」が見つかりません。")
         .arg(QDir::toNativeSeparators(path));
 }

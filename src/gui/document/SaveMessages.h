@@ -38,6 +38,8 @@ inline const QString NoBackups = QStringLiteral("このセーブファイルの�
 
 // Shown when a file of ファイル → 最近使ったファイル is gone, as it leaves the list.
 QString RecentFileMissing(const QString& path);
+// Shown at start-up when the save file named on the command line is not there (or is no file).
+QString ArgumentFileMissing(const QString& path);
 
 }  // namespace SaveMessages
 

@@ -70,20 +70,21 @@ void GiveStandardValues(ShipFrame& ship, const HullSpec& hull) {
     }
 }
 
+void SetMaxima(ShipFrame& ship, const ShipMaxima& max) {
+    ship.uctSpeed->setMax(max.Speed);
+    ship.uctSpeedMax->setMax(max.Speed);
+    ship.uctDF->setMax(max.Durability);
+    ship.uctDFMax->setMax(max.Durability);
+    ship.uctMaxG->setMax(max.MaxWeight);
+    ship.uctMaxY->setMax(max.MaxCapacity);
+    ship.uctHCnt->setMax(max.Cannons);
+    ship.uctHCntMax->setMax(max.Cannons);
+}
+
 // Step 5: the edit mode's limits and range captions.
 void ApplyModeLimits(ShipFrame& ship, EditMode mode, int hullCode) {
     const ShipRangeLimits limits = ShipRangeLimitsFor(mode, hullCode);
-    if (limits.Maxima) {
-        const ShipMaxima& max = *limits.Maxima;
-        ship.uctSpeed->setMax(max.Speed);
-        ship.uctSpeedMax->setMax(max.Speed);
-        ship.uctDF->setMax(max.Durability);
-        ship.uctDFMax->setMax(max.Durability);
-        ship.uctMaxG->setMax(max.MaxWeight);
-        ship.uctMaxY->setMax(max.MaxCapacity);
-        ship.uctHCnt->setMax(max.Cannons);
-        ship.uctHCntMax->setMax(max.Cannons);
-    }
+    if (limits.Maxima) SetMaxima(ship, *limits.Maxima);
     ship.lblSpeed_Range->setText(limits.SpeedRange);
     ship.lblMaxG_Range->setText(limits.MaxWeightRange);
     if (limits.MaxWeightAndCapacityFollowLimits) ship.uctMaxG->setValue(limits.Maxima->MaxWeight);
@@ -118,7 +119,14 @@ void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues) {
     } else {
         ship.lblSailorCnt->setText(SailorCountCaption(hull->CrewMax));
         ship.uctSailorCnt->setMax(hull->CrewMax);
-        if (!keepValues) GiveStandardValues(ship, *hull);
+        if (!keepValues) {
+            // The standard values meet the new hull's limits, not those the previous hull left
+            // on the boxes: the same hull gives the same values whatever came before it. Setting
+            // a Max raises nothing; step 5 sets the same limits again.
+            if (const std::optional<ShipMaxima> limits = ShipRangeLimitsFor(mode, hullCode).Maxima)
+                SetMaxima(ship, *limits);
+            GiveStandardValues(ship, *hull);
+        }
     }
     ApplyModeLimits(ship, mode, hullCode);
 }

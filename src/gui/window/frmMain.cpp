@@ -310,6 +310,10 @@ void frmMain::SetSavePath(const QString& path) {
     cmnDg.fileName = path;
 }
 
+void frmMain::ReportMissingArgument(const QString& path) {
+    prompts_->ShowMessage(SaveMessages::ArgumentFileMissing(path));
+}
+
 // The start-up's steps are not the user's: the history begins after each of them.
 void frmMain::FillSelectionBoxes() {
     ::FillSelectionBoxes(ui_);

@@ -57,6 +57,8 @@ public:
     void SetDialogStartFolder(const QString& folder);
     void LoadSaveFile();  // as 再読込 does
     void EndStartUp();    // WindowReady true
+    // A save file named on the command line that is not there: says so, naming it.
+    void ReportMissingArgument(const QString& path);
 
     // The files opened before, newest first (ファイル → 最近使ったファイル): start-up gives the
     // stored ones, closing stores them; every successful load puts its file first.

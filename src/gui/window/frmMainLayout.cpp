@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/savedata/SaveLayout.h"
+#include "core/savedata/ShiftJisText.h"
 #include "gui/controls/CaptionLabel.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/RecentFilesMenu.h"
@@ -38,7 +40,8 @@ struct ControlRow {
     int top = 0;
     int width = 0;
     int height = 0;
-    int limit = 0;  // spin box: initial Max; text box: maximum length (0: none)
+    int limit = 0;                  // spin box: initial Max; text box: maximum length (0: none)
+    bool limitInFileBytes = false;  // text box: the limit is of code page 932 bytes
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
@@ -79,6 +82,30 @@ ControlRow Box(SelectionBox*& slot, const QString& name, int left, int top, int 
 ControlRow Text(QLineEdit*& slot, const QString& name, int left, int top, int width, int height,
                 int maxLength = 0) {
     return {&slot, name, {}, left, top, width, height, maxLength};
+}
+
+// A text box whose limit is the bytes its field holds in the save file.
+ControlRow FieldText(QLineEdit*& slot, const QString& name, int left, int top, int width,
+                     int height, int maxBytes) {
+    ControlRow row{&slot, name, {}, left, top, width, height, maxBytes};
+    row.limitInFileBytes = true;
+    return row;
+}
+
+// The bytes text takes in the save file; a character the file cannot hold counts as two (the
+// write refuses it by name).
+qsizetype ShiftJisBytes(QStringView text) {
+    if (const std::optional<QByteArray> bytes = EncodeShiftJis(text)) return bytes->size();
+    qsizetype total = 0;
+    for (qsizetype k = 0; k < text.size();) {
+        const bool pair =
+            text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        const std::optional<QByteArray> bytes = EncodeShiftJis(text.mid(k, length));
+        total += bytes ? bytes->size() : 2;
+        k += length;
+    }
+    return total;
 }
 
 ControlRow Check(QCheckBox*& slot, const QString& name, const QString& caption, int left, int top,
@@ -398,7 +425,8 @@ FrameRow ShipFrameRow(ShipFrame& s, int i) {
     frame.controls = {
         // Left half: labels at 240, inputs from 1080.
         Label(s.lblShipName, n("lblShipName"), QStringLiteral("船名"), 240, 480),
-        Text(s.txtShipName, n("txtShipName"), 1080, 360, 2415, 300),
+        FieldText(s.txtShipName, n("txtShipName"), 1080, 360, 2415, 300,
+                  SaveLayout::ShipRecord::Name.width),
         Label(s.Label1, n("Label1"), QStringLiteral("船体"), 240, 840),
         Box(s.cmbShipkb, n("cmbShipkb"), 1080, 720, 2415, 300),
         Label(s.lblSailor, n("lblSailor"), QStringLiteral("船員数"), 240, 1200),
@@ -465,7 +493,11 @@ void CreateControl(QWidget* parent, const ControlRow& row, const QFont& spinBoxF
                     control->setInterval2(20);
                 } else if constexpr (std::is_same_v<Control, QLineEdit>) {
                     // A typing limit only: a longer stored name is still shown and written whole.
-                    if (row.limit > 0) LimitTypedLength(*control, row.limit);
+                    if (row.limitInFileBytes) {
+                        LimitTypedLength(*control, row.limit, ShiftJisBytes);
+                    } else if (row.limit > 0) {
+                        LimitTypedLength(*control, row.limit);
+                    }
                 } else if constexpr (std::is_same_v<Control, QCheckBox> ||
                                      std::is_same_v<Control, QRadioButton>) {
                     control->setText(row.caption);

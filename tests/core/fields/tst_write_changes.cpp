@@ -104,7 +104,7 @@ const std::vector<Edit>& Edits() {
                 r.bounded(3) == 0 ? HullNone : quint8(In(r, 0, 7));
         },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) {
-            d.Ships[r.bounded(ShipSlotCount)].Name = RandomName(r, 40);
+            d.Ships[r.bounded(ShipSlotCount)].Name = RandomName(r, 36);
         },
         [](QRandomGenerator& r, SaveData& d, SaveOptions&) {
             ShipSlot& ship = d.Ships[r.bounded(ShipSlotCount)];

@@ -52,8 +52,8 @@ private slots:
     void refusedNames();
     void unreadableNameBytes_data();
     void unreadableNameBytes();
-    void shipNameCut_data();
-    void shipNameCut();
+    void shipNameFits_data();
+    void shipNameFits();
     void shipNameTouchesOnlyItsRecord();
     void refusedImages_data();
     void refusedImages();
@@ -176,6 +176,12 @@ void TestSaveImageEncode::refusedNames_data() {
     QTest::newRow("family name with a zero character")
         << 1 << QStringLiteral("Gi") + QChar(0) + QStringLiteral("l")
         << SaveStatus::NameNotEncodable << QStringLiteral("FamilyName");
+    // Stored in part, the name would read back other than the one written.
+    QTest::newRow("ship name of 19 full-width")
+        << 2 << QStringLiteral("アイウエオカキクケコサシスセソタチツテ") << SaveStatus::NameTooLong
+        << QStringLiteral("Ships[0].Name");
+    QTest::newRow("ship name of 37 letters")
+        << 2 << QString(37, u'x') << SaveStatus::NameTooLong << QStringLiteral("Ships[0].Name");
     QTest::newRow("ship name with a Hangul letter")
         << 2 << QStringLiteral("한") << SaveStatus::NameNotEncodable
         << QStringLiteral("Ships[0].Name");
@@ -241,23 +247,20 @@ void TestSaveImageEncode::unreadableNameBytes() {
     QCOMPARE(edited.after, edited.before);
 }
 
-void TestSaveImageEncode::shipNameCut_data() {
+void TestSaveImageEncode::shipNameFits_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kept");
     const QString eighteen = QStringLiteral("アイウエオカキクケコサシスセソタチツ");
-    QTest::newRow("18 full-width fit") << eighteen << eighteen;
-    QTest::newRow("19 full-width: cut to 18") << eighteen + QStringLiteral("テ") << eighteen;
-    QTest::newRow("a letter first: the last full-width does not fit")
-        << QStringLiteral("A") + eighteen << QStringLiteral("A") + eighteen.chopped(1);
-    QTest::newRow("40 letters") << QString(40, u'x') << QString(36, u'x');
-    QTest::newRow("half-width katakana count one byte") << QString(37, u'ｱ') << QString(36, u'ｱ');
+    QTest::newRow("18 full-width") << eighteen;
+    QTest::newRow("a letter and 17 full-width") << QStringLiteral("A") + eighteen.chopped(1);
+    QTest::newRow("36 letters") << QString(36, u'x');
+    QTest::newRow("half-width katakana count one byte") << QString(36, u'ｱ');
 }
 
-// A long ship name is cut at a character boundary, so its zero byte never reaches the hull byte.
-void TestSaveImageEncode::shipNameCut() {
+// A ship name of up to 36 bytes is stored whole; its zero byte, when there is one, stays in
+// front of the hull byte.
+void TestSaveImageEncode::shipNameFits() {
     QFETCH(QString, name);
-    QFETCH(QString, kept);
-    const QByteArray stored = ShiftJis(kept);
+    const QByteArray stored = ShiftJis(name);
     const int r = SaveImageBuilder::ShipRecord(0);
     const Written w = WriteEdited(SaveImageBuilder(), [&](SaveData& d, SaveOptions&) {
         d.Ships[0].Name = name;
@@ -267,7 +270,7 @@ void TestSaveImageEncode::shipNameCut() {
     QCOMPARE(w.after.mid(r, stored.size()), stored);
     QCOMPARE(U8At(w.after, r + int(stored.size())), 0);
     QCOMPARE(U8At(w.after, r + 37), 4);
-    QCOMPARE(DecodeSaveImage(w.after).data.Ships[0].Name, kept);
+    QCOMPARE(DecodeSaveImage(w.after).data.Ships[0].Name, name);
 }
 
 void TestSaveImageEncode::shipNameTouchesOnlyItsRecord() {

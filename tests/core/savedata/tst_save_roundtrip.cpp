@@ -44,20 +44,6 @@ QString RandomName(QRandomGenerator& random, int maxBytes) {
     return name;
 }
 
-// The longest start of name that fits 36 bytes, character by character.
-QString CutShipName(const QString& name) {
-    QString kept;
-    int bytes = 0;
-    for (QChar c : name) {
-        const int width =
-            (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 1 : 2;
-        if (bytes + width > 36) break;
-        kept += c;
-        bytes += width;
-    }
-    return kept;
-}
-
 template <typename T>
 T RandomIn(QRandomGenerator& random, qint64 low, qint64 high) {
     return static_cast<T>(low + qint64(random.bounded(quint64(high - low + 1))));
@@ -103,7 +89,7 @@ void Randomize(QRandomGenerator& random, SaveData& d, SaveOptions& o) {
         code = random.bounded(5) == 0 ? 65535 : RandomIn<qint32>(random, 0, 32767);
     for (ShipSlot& ship : d.Ships) {
         ship.Hull = random.bounded(3) == 0 ? 255 : RandomIn<quint8>(random, 0, 254);
-        ship.Name = RandomName(random, 40);
+        ship.Name = RandomName(random, 36);
         ship.Sailors = RandomU8(random);
         ship.Speed = RandomU8(random);
         ship.SpeedMax = RandomU8(random);
@@ -127,12 +113,10 @@ void Randomize(QRandomGenerator& random, SaveData& d, SaveOptions& o) {
 
 int ShiftJisSize(const QString& text) { return int(ShiftJis(text).size()); }
 
-// The stored length of each name, worked out by hand: given and family names whole, ship names
-// cut to 36 bytes character by character.
+// The stored length of each name: every name is stored whole.
 QBitArray WritableBytes(int size, const SaveData& d, const SaveOptions& o) {
-    return WritableBytes(size, d, o, [](const QString& text, int, bool shipName) {
-        return ShiftJisSize(shipName ? CutShipName(text) : text);
-    });
+    return WritableBytes(size, d, o,
+                         [](const QString& text, int, bool) { return ShiftJisSize(text); });
 }
 
 }  // namespace
@@ -179,7 +163,6 @@ void TestSaveRoundTrip::readAfterWrite() {
         ShipSlot& slot = expected.Ships[listed++];
         slot = ship;
         slot.Occupied = true;
-        slot.Name = CutShipName(ship.Name);
     }
     for (int j = listed; j < 8; ++j) {
         QCOMPARE(again.data.Ships[j].Occupied, false);

@@ -3,8 +3,12 @@
 // Qt's own implicit selection changes.
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/codelists/CodeList.h"
 #include "gui/controls/CodeCombo.h"
@@ -21,22 +25,48 @@ void AppendNumbers(SelectionBox& box, int count) {
     }
 }
 
-// A box of the possessions list on screen, with a clock the test moves.
+// A box of the possessions list on screen beside a text box, with a clock the test moves.
 struct ItemBox {
-    SelectionBox box;
+    QWidget window;
+    SelectionBox* box = new SelectionBox(&window);
+    QLineEdit* other = new QLineEdit(&window);
     qint64 now = 10000;
 
     ItemBox() {
-        FillCodeCombo(box, ItemList());
-        box.SetTypingClock([this] { return now; });
-        box.show();
+        box->setObjectName(QStringLiteral("cmbItem(3)"));
+        FillCodeCombo(*box, ItemList());
+        box->SetTypingClock([this] { return now; });
+        other->move(0, 40);
+        window.show();
     }
     QAbstractItemView* openList() {
-        box.showPopup();
-        QAbstractItemView* list = box.view();
+        box->showPopup();
+        QAbstractItemView* list = box->view();
         return list->isVisible() ? list : nullptr;
     }
+    // The box with the keyboard focus, as after a click into it.
+    bool focus() {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        box->setFocus();
+        return box->hasFocus();
+    }
+    // What the box shows as typed so far; empty when it shows nothing.
+    QString typed() const {
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("lblItem_Typed(3)"));
+        return label && label->isVisible() ? label->text() : QString();
+    }
 };
+
+// Notches of the wheel over a control, one event each; down when negative.
+void Wheel(QWidget* over, int notches) {
+    const QPointF at = over->rect().center();
+    for (int k = 0; k < std::abs(notches); ++k) {
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &wheel);
+    }
+}
 
 constexpr int kTobacco = 197;  // position of "196： タバコの葉", after the none entry
 
@@ -156,71 +186,198 @@ private slots:
         QCOMPARE(box.SelectedPosition(), picked);
     }
 
-    void typingSelectsWhatItFindsWithOneClickEach() {
+    // The entries found on the way are shown, not selected: no Click, no rule. The run's end
+    // picks the one found last, as a pick from the list does.
+    void typingShowsWhatItFindsAndTheRunsEndPicksIt_data() {
+        QTest::addColumn<int>("end");  // how the run ends
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("focus leaving") << 0;
+        QTest::newRow("another key") << int(Qt::Key_Down);
+    }
+
+    void typingShowsWhatItFindsAndTheRunsEndPicksIt() {
+        QFETCH(int, end);
         ItemBox item;
-        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
-        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        QVERIFY(item.focus());
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        QSignalSpy picks(item.box, &QComboBox::activated);
         const QStringList shown = {u"100： 水晶のドクロ"_s, u"190： 丁子の実"_s,
                                    u"196： タバコの葉"_s};
         for (int k = 0; k < 3; ++k) {
-            TypeKeys(&item.box, QString(u"196"[k]));
-            QCOMPARE(item.box.SelectedText(), shown.at(k));
-            QCOMPARE(clicks.count(), k + 1);
+            TypeKeys(item.box, QString(u"196"[k]));
+            QCOMPARE(item.box->ShownText(), shown.at(k));
+            QCOMPARE(item.typed(), u"196"_s.left(k + 1));
         }
+        QCOMPARE(item.box->SelectedPosition(), 0);
+        QCOMPARE(clicks.count(), 0);
+
+        if (end) {
+            QTest::keyClick(item.box, Qt::Key(end));
+        } else {
+            item.other->setFocus();
+        }
+
+        // Down moves on from the picked entry, as it would from a pick.
+        const int picked = end == Qt::Key_Down ? kTobacco + 1 : kTobacco;
+        QCOMPARE(item.box->SelectedPosition(), picked);
+        QCOMPARE(item.box->ShownText(), item.box->SelectedText());
+        QCOMPARE(clicks.count(), end == Qt::Key_Down ? 2 : 1);
+        QCOMPARE(picks.count(), clicks.count());
+        QCOMPARE(picks.first().first().toInt(), kTobacco);
+        QCOMPARE(item.typed(), QString());
+        QCOMPARE(item.box->hasFocus(), end == Qt::Key_Return || end == Qt::Key_Down);
+    }
+
+    void thePauseEndsTheRunWithItsPick() {
+        ItemBox item;
+        QVERIFY(item.focus());
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        Commit(item.box, u"タバコ"_s);
+        QCOMPARE(item.box->SelectedPosition(), 0);
+        QCOMPARE(item.typed(), u"タバコ"_s);
+        QTRY_COMPARE(item.box->SelectedPosition(), kTobacco);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(item.typed(), QString());
+    }
+
+    void escapeDropsTheRun() {
+        ItemBox item;
+        QVERIFY(item.focus());
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        Commit(item.box, u"タバコ"_s);
+        QTest::keyClick(item.box, Qt::Key_Escape);
+        QCOMPARE(item.box->SelectedPosition(), 0);
+        QCOMPARE(item.box->ShownText(), item.box->SelectedText());
+        QCOMPARE(item.typed(), QString());
+        item.other->setFocus();
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    // What the program selects, or a change of the entries, drops the run the player was typing.
+    void aSelectionFromCodeDropsTheRun() {
+        ItemBox item;
+        QVERIFY(item.focus());
+        Commit(item.box, u"タバコ"_s);
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        item.box->SelectPosition(2);
+        QCOMPARE(item.typed(), QString());
+        QTest::keyClick(item.box, Qt::Key_Return);
+        QCOMPARE(item.box->SelectedPosition(), 2);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // A shortcut pressed during a run acts on the entry picked.
+    void aShortcutEndsTheRunFirst() {
+        ItemBox item;
+        QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &item.window);
+        int selectedAtShortcut = -1;
+        connect(&shortcut, &QShortcut::activated, this,
+                [&] { selectedAtShortcut = item.box->SelectedPosition(); });
+        QVERIFY(item.focus());
+        Commit(item.box, u"タバコ"_s);
+        QTest::keyClick(item.box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(selectedAtShortcut, kTobacco);
     }
 
     void committedTextFindsAsTypedTextDoes() {
         ItemBox item;
-        QVERIFY(item.box.testAttribute(Qt::WA_InputMethodEnabled));
-        QVERIFY(item.box.inputMethodQuery(Qt::ImEnabled).toBool());
-        QSignalSpy clicks(&item.box, &SelectionBox::Click);
-        Commit(&item.box, u"タバコ"_s);
-        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        QVERIFY(item.box->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(item.box->inputMethodQuery(Qt::ImEnabled).toBool());
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        Commit(item.box, u"タバコ"_s);
+        QCOMPARE(item.box->ShownText(), u"196： タバコの葉"_s);
+        QTest::keyClick(item.box, Qt::Key_Return);
+        QCOMPARE(item.box->SelectedPosition(), kTobacco);
         QCOMPARE(clicks.count(), 1);
     }
 
     void findingTheSelectedEntryOrNothingChangesNothing() {
         ItemBox item;
-        Commit(&item.box, u"タバコ"_s);
-        QSignalSpy clicks(&item.box, &SelectionBox::Click);
-        Commit(&item.box, u"の葉"_s);  // still タバコの葉
-        QCOMPARE(item.box.SelectedPosition(), kTobacco);
-        TypeKeys(&item.box, u"xyz"_s);  // タバコの葉xyz: nothing
-        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        Commit(item.box, u"タバコ"_s);
+        QTest::keyClick(item.box, Qt::Key_Return);
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        QSignalSpy picks(item.box, &QComboBox::activated);
+        Commit(item.box, u"タバコの"_s);  // the entry selected
+        QTest::keyClick(item.box, Qt::Key_Return);
+        QCOMPARE(item.box->SelectedPosition(), kTobacco);
+        TypeKeys(item.box, u"xyz"_s);  // xyz: nothing
+        QCOMPARE(item.box->ShownText(), u"196： タバコの葉"_s);
+        QTest::keyClick(item.box, Qt::Key_Return);
+        QCOMPARE(item.box->SelectedPosition(), kTobacco);
         QCOMPARE(clicks.count(), 0);
+        QCOMPARE(picks.count(), 0);
     }
 
     void aPauseStartsANewSearch() {
         ItemBox item;
-        Commit(&item.box, u"タバコ"_s);
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        Commit(item.box, u"タバコ"_s);
         item.now += 999;
-        Commit(&item.box, u"胡椒"_s);  // タバコ胡椒 finds nothing
-        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        Commit(item.box, u"胡椒"_s);  // タバコ胡椒 finds nothing
+        QCOMPARE(item.box->ShownText(), u"196： タバコの葉"_s);
+        QCOMPARE(item.typed(), u"タバコ胡椒"_s);
+        QCOMPARE(clicks.count(), 0);
         item.now += 1000;
-        Commit(&item.box, u"胡椒"_s);
-        QCOMPARE(item.box.SelectedText(), u"189： 胡椒の実"_s);
+        Commit(item.box, u"胡椒"_s);  // the run before ended with its pick
+        QCOMPARE(item.box->SelectedPosition(), kTobacco);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(item.box->ShownText(), u"189： 胡椒の実"_s);
+        QCOMPARE(item.typed(), u"胡椒"_s);
+        QTest::keyClick(item.box, Qt::Key_Return);
+        QCOMPARE(item.box->SelectedText(), u"189： 胡椒の実"_s);
+        QCOMPARE(clicks.count(), 2);
     }
 
     void keysWithControlOrAltAreNoTyping() {
         ItemBox item;
-        QSignalSpy clicks(&item.box, &SelectionBox::Click);
-        QTest::keyClick(&item.box, Qt::Key_1, Qt::ControlModifier);
-        QTest::keyClick(&item.box, Qt::Key_1, Qt::AltModifier);
-        QCOMPARE(item.box.SelectedPosition(), 0);
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        QTest::keyClick(item.box, Qt::Key_1, Qt::ControlModifier);
+        QTest::keyClick(item.box, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(item.box->SelectedPosition(), 0);
         QCOMPARE(clicks.count(), 0);
     }
 
     void spaceOpensTheListUnlessASearchGoesOn() {
         ItemBox item;
-        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
-        Commit(&item.box, u"196"_s);
-        QTest::keyClick(&item.box, Qt::Key_Space);  // "196 " finds nothing: the colon comes first
-        QVERIFY(!item.box.view()->isVisible());
-        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        QVERIFY(QTest::qWaitForWindowExposed(&item.window));
+        Commit(item.box, u"196"_s);
+        QTest::keyClick(item.box, Qt::Key_Space);  // "196 " finds nothing: the colon comes first
+        QVERIFY(!item.box->view()->isVisible());
+        QCOMPARE(item.box->ShownText(), u"196： タバコの葉"_s);
         item.now += 1000;
-        QTest::keyClick(&item.box, Qt::Key_Space);
-        QTRY_VERIFY(item.box.view()->isVisible());
-        item.box.hidePopup();
+        QTest::keyClick(item.box, Qt::Key_Space);
+        QTRY_VERIFY(item.box->view()->isVisible());
+        QCOMPARE(item.box->SelectedPosition(), kTobacco);
+        item.box->hidePopup();
+    }
+
+    void theTypedTextShowsInTheOpenListUntilThePause() {
+        ItemBox item;
+        QVERIFY(QTest::qWaitForWindowExposed(&item.window));
+        QAbstractItemView* list = item.openList();
+        QVERIFY(list);
+        Commit(list, u"胡椒"_s);
+        QCOMPARE(item.typed(), u"胡椒"_s);
+        QTRY_COMPARE(item.typed(), QString());
+        QCOMPARE(list->currentIndex().row(), 190);
+        QCOMPARE(item.box->SelectedPosition(), 0);
+        item.box->hidePopup();
+    }
+
+    // As the spin boxes: turning the wheel over a box without the focus changes nothing.
+    void theWheelTurnsOnlyTheFocusedBox() {
+        ItemBox item;
+        QVERIFY(item.focus());
+        item.other->setFocus();
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
+        Wheel(item.box, -2);
+        QCOMPARE(item.box->SelectedPosition(), 0);
+        QCOMPARE(clicks.count(), 0);
+        item.box->setFocus();
+        Wheel(item.box, -2);
+        QCOMPARE(item.box->SelectedPosition(), 2);
+        QCOMPARE(clicks.count(), 2);
     }
 
     void inTheOpenListTypingHighlightsAndEnterPicks_data() {
@@ -232,8 +389,8 @@ private slots:
     void inTheOpenListTypingHighlightsAndEnterPicks() {
         QFETCH(bool, committed);
         ItemBox item;
-        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
-        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        QVERIFY(QTest::qWaitForWindowExposed(item.box));
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
         QAbstractItemView* list = item.openList();
         QVERIFY(list);
         QVERIFY(list->testAttribute(Qt::WA_InputMethodEnabled));
@@ -244,18 +401,18 @@ private slots:
         }
         QCOMPARE(list->currentIndex().row(), kTobacco);
         QVERIFY(list->isVisible());
-        QCOMPARE(item.box.SelectedPosition(), 0);
+        QCOMPARE(item.box->SelectedPosition(), 0);
         QCOMPARE(clicks.count(), 0);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(item.box.SelectedPosition(), kTobacco);
+        QCOMPARE(item.box->SelectedPosition(), kTobacco);
         QCOMPARE(clicks.count(), 1);
     }
 
     void inTheOpenListNothingFoundOrEscapeChangesNothing() {
         ItemBox item;
-        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
-        QSignalSpy clicks(&item.box, &SelectionBox::Click);
+        QVERIFY(QTest::qWaitForWindowExposed(item.box));
+        QSignalSpy clicks(item.box, &SelectionBox::Click);
         QAbstractItemView* list = item.openList();
         QVERIFY(list);
         Commit(list, u"胡椒"_s);
@@ -264,19 +421,19 @@ private slots:
         QCOMPARE(list->currentIndex().row(), 190);
         QTest::keyClick(list, Qt::Key_Escape);
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(item.box.SelectedPosition(), 0);
+        QCOMPARE(item.box->SelectedPosition(), 0);
         QCOMPARE(clicks.count(), 0);
     }
 
     void openingTheListStartsANewSearch() {
         ItemBox item;
-        QVERIFY(QTest::qWaitForWindowExposed(&item.box));
-        Commit(&item.box, u"タバコ"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(item.box));
+        Commit(item.box, u"タバコ"_s);
         QAbstractItemView* list = item.openList();
         QVERIFY(list);
         Commit(list, u"胡椒"_s);  // not タバコ胡椒
         QCOMPARE(list->currentIndex().row(), 190);
-        item.box.hidePopup();
+        item.box->hidePopup();
     }
 
     void itemDataHoldsThirtyTwoBits() {

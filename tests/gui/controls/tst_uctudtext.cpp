@@ -26,6 +26,8 @@ private slots:
     void typingAboveMaxRunsNestedPasses();
     void deletingAllTextRestoresIt_data();
     void deletingAllTextRestoresIt();
+    void theRestoredTextIsReplacedByTheNextKeys_data();
+    void theRestoredTextIsReplacedByTheNextKeys();
     void inputMethodDigitsAreNarrowed();
     void textSetFromCode_data();
     void textSetFromCode();
@@ -61,6 +63,8 @@ private slots:
     void keysStepAsTheButtonsDo();
     void pageKeysStepTenAtOnce_data();
     void pageKeysStepTenAtOnce();
+    void pageKeysEndWhereTenPressesEnd_data();
+    void pageKeysEndWhereTenPressesEnd();
     void keysWithModifiersDoNotStep();
     void heldKeyRepeatsAtTheKeyboardsRate();
     void keysStepWhileLockedButNotWhileDisabled();
@@ -265,6 +269,29 @@ void tst_uctUDText::deletingAllTextRestoresIt() {
     QCOMPARE(m_box->Text1()->text(), QStringLiteral("12"));
     QCOMPARE(m_box->value(), 12.0);
     QCOMPARE(change.count(), 1);
+}
+
+void tst_uctUDText::theRestoredTextIsReplacedByTheNextKeys_data() {
+    QTest::addColumn<int>("backspaces");  // 0: select all, then one
+    QTest::newRow("Backspace down to nothing") << 5;
+    QTest::newRow("select all and Backspace") << 0;
+}
+
+// Emptying the box brings its previous text back selected whole: the next keys replace it.
+void tst_uctUDText::theRestoredTextIsReplacedByTheNextKeys() {
+    QFETCH(int, backspaces);
+    m_box->setMax(100000);
+    m_box->setValue(12000);
+    m_box->Text1()->end(false);
+    if (backspaces == 0) {
+        Key(Qt::Key_A, Qt::ControlModifier);
+        backspaces = 1;
+    }
+    for (int k = 0; k < backspaces; ++k) Key(Qt::Key_Backspace);
+    QCOMPARE(m_box->Text1()->selectedText(), m_box->Text1()->text());
+    Type("5000");
+    QCOMPARE(m_box->Text1()->text(), QStringLiteral("5000"));
+    QCOMPARE(m_box->value(), 5000.0);
 }
 
 void tst_uctUDText::inputMethodDigitsAreNarrowed() {
@@ -823,7 +850,8 @@ void tst_uctUDText::pageKeysStepTenAtOnce_data() {
     QTest::newRow("up at Max") << 100.0 << 1.0 << true << "100" << 0;
     QTest::newRow("down to Min") << 3.0 << 1.0 << false << "0" << 1;
     QTest::newRow("down at Min") << 0.0 << 1.0 << false << "0" << 0;
-    QTest::newRow("ten tenths make one") << 0.0 << 0.1 << true << "1" << 1;
+    // As ten presses of the button: ten binary tenths added one by one fall short of 1.
+    QTest::newRow("ten tenths, as ten presses") << 0.0 << 0.1 << true << "0.9999999999999999" << 1;
     QTest::newRow("ten halves") << 2.5 << 0.5 << true << "7.5" << 1;
 }
 
@@ -840,6 +868,36 @@ void tst_uctUDText::pageKeysStepTenAtOnce() {
     QCOMPARE(m_box->Text1()->text(), text);
     QCOMPARE(m_box->value(), text.toDouble());
     QCOMPARE(change.count(), changes);
+}
+
+void tst_uctUDText::pageKeysEndWhereTenPressesEnd_data() {
+    QTest::addColumn<double>("start");  // with Max 300, before Max is lowered to 100
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("down from above a lowered Max") << 200.0 << false << "91";
+    QTest::newRow("up from above a lowered Max") << 200.0 << true << "100";
+    QTest::newRow("down within the limits") << 60.0 << false << "50";
+}
+
+void tst_uctUDText::pageKeysEndWhereTenPressesEnd() {
+    QFETCH(double, start);
+    QFETCH(bool, up);
+    QFETCH(QString, text);
+    auto startAt = [&] {
+        m_box->setMax(300);
+        m_box->setValue(start);
+        m_box->setMax(100);
+    };
+    startAt();
+    QWidget* buttons = m_box->UpDown1();
+    const QPoint half(buttons->width() / 2, up ? 1 : buttons->height() - 2);
+    for (int press = 0; press < 10; ++press) QTest::mouseClick(buttons, Qt::LeftButton, {}, half);
+    QCOMPARE(m_box->Text1()->text(), text);
+
+    startAt();
+    Key(up ? Qt::Key_PageUp : Qt::Key_PageDown);
+    QCOMPARE(m_box->Text1()->text(), text);
+    QCOMPARE(m_box->value(), text.toDouble());
 }
 
 void tst_uctUDText::keysWithModifiersDoNotStep() {

@@ -240,21 +240,56 @@ private slots:
         VerifyFrameOpen(e, 0, true);
     }
 
-    // Each standard value is clamped by the limit the box has at that moment: the one the
-    // previous hull left.
-    void standardValuesMeetThePreviousHullsLimits() {
+    // A chosen hull's standard values meet that hull's limits of the mode, whatever hull the
+    // ship had before: the same values as when it is chosen again.
+    void standardValuesDoNotDependOnThePreviousHull_data() {
+        QTest::addColumn<bool>("chicken");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("hull");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("durability");
+        QTest::addColumn<int>("cannons");
+        QTest::addColumn<int>("durabilityLimit");
+        QTest::addColumn<int>("cannonLimit");
+        const QString largeCarrack = QStringLiteral("04： 大型キャラック");
+        QTest::newRow("Normal, コグ then ガレオン")
+            << false << kCog << kGalleon << 50 << 70 << 24 << 100 << 40;
+        QTest::newRow("Normal, 大型キャラック then ガレオン")
+            << false << largeCarrack << kGalleon << 50 << 70 << 24 << 100 << 40;
+        QTest::newRow("Normal, キャラヴェル then 大型キャラヴェル")
+            << false << kCaravel << kLargeCaravel << 50 << 35 << 8 << 50 << 14;
+        QTest::newRow("Normal, ガレオン again")
+            << false << kGalleon << kGalleon << 50 << 70 << 24 << 100 << 40;
+        QTest::newRow("Chicken, コグ then ガレオン")
+            << true << kCog << kGalleon << 50 << 70 << 24 << 255 << 255;
+    }
+
+    void standardValuesDoNotDependOnThePreviousHull() {
+        QFETCH(bool, chicken);
+        QFETCH(QString, before);
+        QFETCH(QString, hull);
         WindowFixture e;
         e.beforeLoad();
-        Pick(e.Box("cmbShipkb"), kCaravel);
-        QCOMPARE(e.Spin("uctDFMax", 0)->Max(), 30.0);
-        Pick(e.Box("cmbShipkb"), kLargeCaravel);
-        QCOMPARE(e.Spin("uctDF", 0)->value(), 30.0);
-        QCOMPARE(e.Spin("uctDFMax", 0)->value(), 30.0);
-        QCOMPARE(e.Spin("uctDFMax", 0)->Max(), 50.0);
-        // Chosen once more, the hull's limits are in place and its standard values fit.
-        Pick(e.Box("cmbShipkb"), kLargeCaravel);
-        QCOMPARE(e.Spin("uctDF", 0)->value(), 35.0);
-        QCOMPARE(e.Spin("uctDFMax", 0)->value(), 35.0);
+        if (chicken) e.Click("Chicken");
+        Pick(e.Box("cmbShipkb"), before);
+        Pick(e.Box("cmbHkb"), kPerrier);
+        Pick(e.Box("cmbShipkb"), hull);
+        QFETCH(int, speed);
+        QFETCH(int, durability);
+        QFETCH(int, cannons);
+        QFETCH(int, durabilityLimit);
+        QFETCH(int, cannonLimit);
+        for (const char* box : {"uctSpeed", "uctSpeedMax"}) {
+            QCOMPARE(e.Spin(box, 0)->value(), double(speed));
+        }
+        for (const char* box : {"uctDF", "uctDFMax"}) {
+            QCOMPARE(e.Spin(box, 0)->value(), double(durability));
+            QCOMPARE(e.Spin(box, 0)->Max(), double(durabilityLimit));
+        }
+        for (const char* box : {"uctHCnt", "uctHCntMax"}) {
+            QCOMPARE(e.Spin(box, 0)->value(), double(cannons));
+            QCOMPARE(e.Spin(box, 0)->Max(), double(cannonLimit));
+        }
     }
 
     void cannonTypeSetsTheCannonCount() {
@@ -389,7 +424,7 @@ private slots:
 
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
 
-        // 8 was clamped to 0, the maximum raised the limit to 8, the fix-up set 8.
+        // Standard counts 8 and 8 within the mode's limit, whatever limit the count had.
         QCOMPARE(e.Spin("uctHCnt", 0)->value(), 8.0);
         QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 8.0);
         QCOMPARE(e.Spin("uctHCnt", 0)->Max(), 255.0);

@@ -41,7 +41,7 @@ struct Expected {
     QString container;  // frame it sits in; "stbForm" for frames; "" for the client area
     QString caption;
     int left, top, width, height;  // twips; width 0: a label sized to its caption
-    int limit = -1;                // spin box Max, text box maximum length
+    int limit = -1;                // spin box Max, text box maximum length (ship names: bytes)
     int tab = -1;                  // frames: their tab
 };
 
@@ -228,7 +228,7 @@ QList<Expected> ExpectedControls() {
         frame(f, 3 + i / 2, shipCaptions[i], 120, i % 2 == 0 ? 540 : 3780, 7695, 3015);
         const auto ship = [i](const char* name) { return At(name, i); };
         add(ship("lblShipName"), kLabel, f, "船名", 240, 480);
-        add(ship("txtShipName"), kText, f, "", 1080, 360, 2415, 300, 32767);
+        add(ship("txtShipName"), kText, f, "", 1080, 360, 2415, 300, 36);
         add(ship("lblH"), kLabel, f, "砲数", 4080, 480);
         add(ship("uctHCnt"), kSpin, f, "", 4800, 360, 735, 300, 255);
         add(ship("lblH2"), kLabel, f, " / ", 5640, 480);
