@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/IndexedName.h"
 #include "gui/controls/CaptionLabel.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/RecentFilesMenu.h"
@@ -51,11 +52,6 @@ struct FrameRow {
     int left, top, width, height;
     std::vector<ControlRow> controls;
 };
-
-// "name(index)", put together directly: some 400 names, where two QString::arg passes cost more.
-QString Indexed(const QString& name, int index) {
-    return name + u'(' + QString::number(index) + u')';
-}
 
 ControlRow Label(CaptionLabel*& slot, const QString& name, const QString& caption, int left,
                  int top) {
@@ -152,11 +148,11 @@ std::vector<FrameRow> PlayerFrames(PlayerTab& w) {
     for (int k = 0; k < 5; ++k) {
         const int top = 600 + 360 * k;
         const int label = abilityLabels[k];
-        p1.push_back(Label(w.lblParam[label], Indexed(QStringLiteral("lblParam"), label),
+        p1.push_back(Label(w.lblParam[label], IndexedName(QStringLiteral("lblParam"), label),
                            abilities[k], 240, top + 120));
-        p1.push_back(
-            Spin(w.uctParam[k], Indexed(QStringLiteral("uctParam"), k), 960, top, 735, 300, 255));
-        p1.push_back(Label(w.lblRange[k], Indexed(QStringLiteral("lblRange"), k),
+        p1.push_back(Spin(w.uctParam[k], IndexedName(QStringLiteral("uctParam"), k), 960, top, 735,
+                          300, 255));
+        p1.push_back(Label(w.lblRange[k], IndexedName(QStringLiteral("lblRange"), k),
                            QStringLiteral("( 0-255 )"), 1800, top + 120));
     }
     p1.push_back(
@@ -228,11 +224,11 @@ std::vector<FrameRow> PlayerFrames(PlayerTab& w) {
                               QStringLiteral("借金")};
     for (int k = 0; k < 3; ++k) {
         const int top = 1440 + 360 * k;
-        p2.push_back(Label(w.lblParam2[5 + k], Indexed(QStringLiteral("lblParam2"), 5 + k),
+        p2.push_back(Label(w.lblParam2[5 + k], IndexedName(QStringLiteral("lblParam2"), 5 + k),
                            money[k], 240, top + 120));
-        p2.push_back(Spin(w.uctMoney[k], Indexed(QStringLiteral("uctMoney"), k), 960, top, 1815,
+        p2.push_back(Spin(w.uctMoney[k], IndexedName(QStringLiteral("uctMoney"), k), 960, top, 1815,
                           300, 1000000));
-        p2.push_back(Label(w.lblRange[7 + k], Indexed(QStringLiteral("lblRange"), 7 + k),
+        p2.push_back(Label(w.lblRange[7 + k], IndexedName(QStringLiteral("lblRange"), 7 + k),
                            QStringLiteral("( 0-1000000 )"), 2880, top + 120));
     }
     frames.push_back(std::move(player2));
@@ -247,10 +243,10 @@ void SkillGrid(std::vector<ControlRow>& rows, std::array<CaptionLabel*, N>& labe
     for (int k = 0; k < static_cast<int>(N); ++k) {
         const bool right = k >= 7;
         const int row = k % 7;
-        rows.push_back(Label(labels[k], Indexed(labelName, k), captions.at(k), right ? 3720 : 240,
-                             360 + 360 * row));
-        rows.push_back(
-            Box(boxes[k], Indexed(boxName, k), right ? 5280 : 1800, 240 + 360 * row, 1215, 300));
+        rows.push_back(Label(labels[k], IndexedName(labelName, k), captions.at(k),
+                             right ? 3720 : 240, 360 + 360 * row));
+        rows.push_back(Box(boxes[k], IndexedName(boxName, k), right ? 5280 : 1800, 240 + 360 * row,
+                           1215, 300));
     }
 }
 
@@ -303,7 +299,8 @@ std::vector<FrameRow> SkillFrames(SkillTab& w) {
                                         QStringLiteral("全スポンサーと親密度最大")};
     const int sponsorLefts[3] = {240, 2520, 5040};
     for (int k = 0; k < 3; ++k) {
-        sponsors.controls.push_back(Check(w.chkSponsor[k], Indexed(QStringLiteral("chkSponsor"), k),
+        sponsors.controls.push_back(Check(w.chkSponsor[k],
+                                          IndexedName(QStringLiteral("chkSponsor"), k),
                                           sponsorCaptions[k], sponsorLefts[k], 240, 2412, 252));
     }
     frames.push_back(std::move(sponsors));
@@ -319,9 +316,9 @@ std::vector<FrameRow> OtherFrames(OtherTab& w) {
     const QString posts[4] = {QStringLiteral("副官"), QStringLiteral("航海士"),
                               QStringLiteral("測量士"), QStringLiteral("通訳")};
     for (int k = 0; k < 4; ++k) {
-        buka.controls.push_back(Label(w.lblBuka[k], Indexed(QStringLiteral("lblBuka"), k), posts[k],
-                                      240, 360 + 360 * k));
-        buka.controls.push_back(Box(w.cmbBuka[k], Indexed(QStringLiteral("cmbBuka"), k), 1080,
+        buka.controls.push_back(Label(w.lblBuka[k], IndexedName(QStringLiteral("lblBuka"), k),
+                                      posts[k], 240, 360 + 360 * k));
+        buka.controls.push_back(Box(w.cmbBuka[k], IndexedName(QStringLiteral("cmbBuka"), k), 1080,
                                     240 + 360 * k, 4095, 300));
     }
     frames.push_back(std::move(buka));
@@ -338,10 +335,10 @@ std::vector<FrameRow> OtherFrames(OtherTab& w) {
     for (int k = 0; k < 16; ++k) {
         const bool right = k >= 8;
         const int row = k % 8;
-        items.controls.push_back(Label(w.lblItem[k], Indexed(QStringLiteral("lblItem"), k),
+        items.controls.push_back(Label(w.lblItem[k], IndexedName(QStringLiteral("lblItem"), k),
                                        QStringLiteral("所持品%1").arg(k + 1), right ? 3960 : 240,
                                        360 + 360 * row));
-        items.controls.push_back(Box(w.cmbItem[k], Indexed(QStringLiteral("cmbItem"), k),
+        items.controls.push_back(Box(w.cmbItem[k], IndexedName(QStringLiteral("cmbItem"), k),
                                      right ? 4800 : 1080, 240 + 360 * row, 2700, 264));
     }
     frames.push_back(std::move(items));
@@ -390,7 +387,7 @@ FrameRow ShipFrameRow(ShipFrame& s, int i) {
                                         QStringLiteral("５隻目"), QStringLiteral("６隻目"),
                                         QStringLiteral("７隻目"), QStringLiteral("８隻目")};
     s.index = i;
-    const auto n = [i](const char* name) { return Indexed(QString::fromLatin1(name), i); };
+    const auto n = [i](const char* name) { return IndexedName(QString::fromLatin1(name), i); };
     const QString range255 = QStringLiteral("( 0-255 )");
     const QString slash = QStringLiteral(" / ");
     FrameRow frame{&s.fmeShip1, n("fmeShip1"), captions[i], 3 + i / 2, 120, i % 2 == 0 ? 540 : 3780,
