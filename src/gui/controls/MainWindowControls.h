@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "gui/controls/ShipFrame.h"
 
@@ -16,6 +17,7 @@ class RecentFilesMenu;
 class SelectionBox;
 class TabControl;
 class uctUDText;
+class QWidget;
 
 // The main window's controls, one plain struct per tab or frame, under their names from the
 // window description (control arrays as std::array, element i named "cmbNow(i)"). The window
@@ -120,4 +122,8 @@ struct MainWindowControls {
     SkillTab skills;
     OtherTab other;
     ShipFrames Ships{};
+    // The first control of each row of the field table (core/fields/WindowFields.h), in the
+    // table's order: found once by name when the layout is built, and what the binding shows and
+    // gathers.
+    std::vector<QWidget*> fieldControls;
 };

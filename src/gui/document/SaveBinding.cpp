@@ -1,9 +1,9 @@
 #include "gui/document/SaveBinding.h"
 
 #include <QCheckBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -16,7 +16,6 @@
 #include "gui/controls/CodeCombo.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/SelectionBox.h"
-#include "gui/controls/TabControl.h"
 #include "gui/controls/uctUDText.h"
 #include "gui/document/StoredCodeEntry.h"
 
@@ -86,14 +85,14 @@ struct StoreNumber {
     }
 };
 
-FieldBinding Spin(uctUDText* box, const SaveFieldKey key) {
-    const auto store = [key](SaveData& d, double number) {
+FieldBinding Spin(uctUDText* box, const WindowField* field) {
+    const auto store = [field](SaveData& d, double number) {
         SaveOptions unused;
-        WithMember(d, unused, key, StoreNumber{RoundHalfToEven(number)});
+        WithMember(d, unused, field->key, StoreNumber{RoundHalfToEven(number)});
     };
     return {box->objectName(),
-            [box, key](const SaveData& d, const SaveOptions& o) {
-                WithMember(d, o, key, [box](const auto& member) {
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                WithMember(d, o, field->key, [box](const auto& member) {
                     if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(member)>>)
                         box->setValue(member);
                 });
@@ -110,26 +109,26 @@ struct ReadCode {
     }
 };
 
-FieldBinding Code(SelectionBox* box, const CodeList& list, const SaveFieldKey key) {
+FieldBinding Code(SelectionBox* box, const WindowField* field) {
     return {box->objectName(),
-            [box, &list, key](const SaveData& d, const SaveOptions& o) {
+            [box, field](const SaveData& d, const SaveOptions& o) {
                 std::optional<int> code;
-                WithMember(d, o, key, ReadCode{code});
-                if (code) ShowStoredCode(*box, list, *code);
+                WithMember(d, o, field->key, ReadCode{code});
+                if (code) ShowStoredCode(*box, *field->list, *code);
             },
-            [box, key](SaveData& d, SaveOptions& o) {
+            [box, field](SaveData& d, SaveOptions& o) {
                 if (const std::optional<qint32> code = SelectedCode(*box))
-                    WithMember(d, o, key, StoreNumber{static_cast<double>(*code)});
+                    WithMember(d, o, field->key, StoreNumber{static_cast<double>(*code)});
             }};
 }
 
 // A date box holds plain numbers; the load selects the first entry showing the stored number
 // and leaves the box as it is when none does.
-FieldBinding Date(SelectionBox* box, const SaveFieldKey key) {
+FieldBinding Date(SelectionBox* box, const WindowField* field) {
     return {box->objectName(),
-            [box, key](const SaveData& d, const SaveOptions& o) {
+            [box, field](const SaveData& d, const SaveOptions& o) {
                 std::optional<int> number;
-                WithMember(d, o, key, ReadCode{number});
+                WithMember(d, o, field->key, ReadCode{number});
                 if (!number) return;
                 const QString text = QString::number(*number);
                 for (int position = 0; position < box->EntryCount(); ++position) {
@@ -139,40 +138,40 @@ FieldBinding Date(SelectionBox* box, const SaveFieldKey key) {
                     }
                 }
             },
-            [box, key](SaveData& d, SaveOptions& o) {
+            [box, field](SaveData& d, SaveOptions& o) {
                 bool isNumber = false;
                 const int number = box->SelectedText().toInt(&isNumber);
                 if (!isNumber) return;
-                WithMember(d, o, key, StoreNumber{static_cast<double>(number)});
+                WithMember(d, o, field->key, StoreNumber{static_cast<double>(number)});
             }};
 }
 
-FieldBinding Text(QLineEdit* box, const SaveFieldKey key) {
+FieldBinding Text(QLineEdit* box, const WindowField* field) {
     return {box->objectName(),
-            [box, key](const SaveData& d, const SaveOptions& o) {
-                WithMember(d, o, key, [box](const auto& member) {
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                WithMember(d, o, field->key, [box](const auto& member) {
                     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, QString>)
                         box->setText(member);
                 });
             },
-            [box, key](SaveData& d, SaveOptions& o) {
-                WithMember(d, o, key, [box](auto& member) {
+            [box, field](SaveData& d, SaveOptions& o) {
+                WithMember(d, o, field->key, [box](auto& member) {
                     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, QString>)
                         member = box->text();
                 });
             }};
 }
 
-FieldBinding Check(QCheckBox* box, const SaveFieldKey key) {
+FieldBinding Check(QCheckBox* box, const WindowField* field) {
     return {box->objectName(),
-            [box, key](const SaveData& d, const SaveOptions& o) {
-                WithMember(d, o, key, [box](const auto& member) {
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                WithMember(d, o, field->key, [box](const auto& member) {
                     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>)
                         box->setChecked(member);
                 });
             },
-            [box, key](SaveData& d, SaveOptions& o) {
-                WithMember(d, o, key, [box](auto& member) {
+            [box, field](SaveData& d, SaveOptions& o) {
+                WithMember(d, o, field->key, [box](auto& member) {
                     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>)
                         member = box->isChecked();
                 });
@@ -219,9 +218,9 @@ FieldBinding SponsorBinding(const SkillTab& w) {
 }
 
 // An empty slot shows the none entry, whatever hull byte its spare record holds.
-FieldBinding HullBinding(SelectionBox* box, const SaveFieldKey key) {
-    FieldBinding binding = Code(box, HullTypeList(), key);
-    const int j = key.ship;
+FieldBinding HullBinding(SelectionBox* box, const WindowField* field) {
+    FieldBinding binding = Code(box, field);
+    const int j = field->key.ship;
     binding.show = [box, j](const SaveData& d, const SaveOptions&) {
         const ShipSlot& slot = d.Ships[static_cast<std::size_t>(j)];
         ShowStoredCode(*box, HullTypeList(), slot.Occupied ? slot.Hull : HullNone);
@@ -229,46 +228,35 @@ FieldBinding HullBinding(SelectionBox* box, const SaveFieldKey key) {
     return binding;
 }
 
-// The window's field controls by objectName: the controls under the tab control.
-QHash<QString, QWidget*> ControlsByName(const MainWindowControls& controls) {
-    QHash<QString, QWidget*> byName;
-    byName.reserve(512);
-    for (QWidget* widget : controls.commands.stbForm->findChildren<QWidget*>()) {
-        QString name = widget->objectName();
-        if (!name.isEmpty()) byName.insert(std::move(name), widget);
-    }
-    return byName;
-}
-
 template <typename Control>
-Control* ControlOf(const QHash<QString, QWidget*>& byName, const WindowField& field) {
-    auto* control = qobject_cast<Control*>(byName.value(field.controls.first()));
+Control* ControlOf(QWidget* widget, const WindowField& field) {
+    auto* control = qobject_cast<Control*>(widget);
     Q_ASSERT_X(control, "ValueBindings", qPrintable(field.controls.first()));
+    Q_UNUSED(field);
     return control;
 }
 
 // The binding of one row of the field table; none for a control the window lacks.
-std::optional<FieldBinding> BindingOf(const QHash<QString, QWidget*>& byName,
-                                      const WindowField& field) {
+std::optional<FieldBinding> BindingOf(QWidget* widget, const WindowField& field) {
     switch (field.kind) {
         case FieldControl::Number:
-            if (auto* box = ControlOf<uctUDText>(byName, field)) return Spin(box, field.key);
+            if (auto* box = ControlOf<uctUDText>(widget, field)) return Spin(box, &field);
             break;
         case FieldControl::Code:
-            if (auto* box = ControlOf<SelectionBox>(byName, field)) {
+            if (auto* box = ControlOf<SelectionBox>(widget, field)) {
                 if (field.key.ship >= 0 && field.key.name == QLatin1String("Hull"))
-                    return HullBinding(box, field.key);
-                return Code(box, *field.list, field.key);
+                    return HullBinding(box, &field);
+                return Code(box, &field);
             }
             break;
         case FieldControl::Date:
-            if (auto* box = ControlOf<SelectionBox>(byName, field)) return Date(box, field.key);
+            if (auto* box = ControlOf<SelectionBox>(widget, field)) return Date(box, &field);
             break;
         case FieldControl::Text:
-            if (auto* box = ControlOf<QLineEdit>(byName, field)) return Text(box, field.key);
+            if (auto* box = ControlOf<QLineEdit>(widget, field)) return Text(box, &field);
             break;
         case FieldControl::Check:
-            if (auto* box = ControlOf<QCheckBox>(byName, field)) return Check(box, field.key);
+            if (auto* box = ControlOf<QCheckBox>(widget, field)) return Check(box, &field);
             break;
         case FieldControl::Option:
             break;
@@ -286,12 +274,13 @@ std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& co
 }
 
 std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
-    const QHash<QString, QWidget*> byName = ControlsByName(controls);
+    const std::vector<WindowField>& fields = WindowFields();
     std::vector<FieldBinding> rows;
-    rows.reserve(WindowFields().size());
-    for (const WindowField& field : WindowFields()) {
-        if (IsGroupField(field)) continue;
-        if (std::optional<FieldBinding> binding = BindingOf(byName, field))
+    rows.reserve(fields.size());
+    for (std::size_t row = 0; row < fields.size() && row < controls.fieldControls.size(); ++row) {
+        if (IsGroupField(fields[row])) continue;
+        if (std::optional<FieldBinding> binding =
+                BindingOf(controls.fieldControls[row], fields[row]))
             rows.push_back(std::move(*binding));
     }
     return rows;

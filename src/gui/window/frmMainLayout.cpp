@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 
 #include "core/base/IndexedName.h"
 #include "core/fields/WindowCaptions.h"
+#include "core/fields/WindowFields.h"
 #include "core/rules/EditMode.h"
 #include "gui/controls/CaptionLabel.h"
 #include "gui/controls/MainWindowControls.h"
@@ -401,6 +403,21 @@ void CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinBoxFont
     *row.slot = frame;
 }
 
+// The controls of the field table's rows, by their names among the frames' controls.
+void FindFieldControls(const std::vector<FrameRow>& frames, std::vector<QWidget*>& fieldControls) {
+    QHash<QString, QWidget*> byName;
+    for (const FrameRow& frame : frames) {
+        for (QWidget* control :
+             (*frame.slot)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            byName.insert(control->objectName(), control);
+        }
+    }
+    fieldControls.clear();
+    fieldControls.reserve(WindowFields().size());
+    for (const WindowField& field : WindowFields())
+        fieldControls.push_back(byName.value(field.controls.first()));
+}
+
 QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& caption, int left) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -437,6 +454,7 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     for (const FrameRow& frame : frames) {
         CreateFrame(*w.stbForm, frame, spinBoxFont);
     }
+    FindFieldControls(frames, controls.fieldControls);
     w.stbForm->setCurrentIndex(0);
 
     // The constellation shows on the grey of an active window border.
