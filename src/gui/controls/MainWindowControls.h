@@ -13,11 +13,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 class RecentFilesMenu;
 class SelectionBox;
 class TabControl;
 class uctUDText;
-class QWidget;
 
 // The main window's controls, one plain struct per tab or frame, under their names from the
 // window description (control arrays as std::array, element i named "cmbNow(i)"). The window
