@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/base/IndexedName.h"
 #include "core/savedata/SaveData.h"
 #include "core/savedata/SaveImage.h"
 #include "gui/controls/CodeCombo.h"
@@ -25,7 +26,7 @@
 #include "support/WindowProbe.h"
 
 // "name(i)", the object name of element i of a control array.
-inline QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+inline QString At(const char* name, int i) { return IndexedName(QLatin1String(name), i); }
 
 // The real window as a player meets it, in a temporary folder of its own: the settings file
 // lives there and the window's prompts are a RecordingPrompts (messages recorded, the dialog's

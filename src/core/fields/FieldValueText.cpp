@@ -2,6 +2,7 @@
 
 #include "core/codelists/CodeList.h"
 #include "core/fields/WindowCaptions.h"
+#include "core/fields/WindowFields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,22 +10,8 @@ namespace {
 
 // The list whose codes the field holds, or nullptr for a field that holds no code.
 const CodeList* ListOfField(const SaveFieldKey& key) {
-    const QLatin1String n = key.name;
-    if (key.ship >= 0) {
-        if (n == "Hull"_L1) return &HullTypeList();
-        if (n == "CannonType"_L1) return &CannonTypeList();
-        if (n == "Figurehead"_L1) return &FigureheadList();
-        if (n == "Mast"_L1) return &MastList();
-        return nullptr;
-    }
-    if (n == "Job"_L1) return &JobList();
-    if (n == "BloodType"_L1) return &BloodTypeList();
-    if (n == "Nationality"_L1) return &CountryList();
-    if (n == "Skill"_L1 || n == "Language"_L1) return &SkillLevelList();
-    if (n == "Spouse"_L1) return &SpouseList();
-    if (n == "Subordinate"_L1) return &PersonList();
-    if (n == "Item"_L1) return &ItemList();
-    return nullptr;
+    const WindowField* field = WindowFieldOf(key);
+    return field ? field->list : nullptr;
 }
 
 QString CodeValueText(const CodeList& list, qint64 code) {

@@ -98,10 +98,6 @@ QList<WindowCaptionEntry> BuildEntries() {
 
 }  // namespace
 
-QString IndexedName(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
 QString WindowTabCaption(int tab) {
     static const QStringList captions = {QStringLiteral("ﾌﾟﾚｲﾔｰ"),     QStringLiteral("スキル"),
                                          QStringLiteral("その他"),     QStringLiteral("船舶情報１"),

@@ -3,10 +3,12 @@
 #include <QList>
 #include <QString>
 
-// The captions of the main window as its layout shows them: the seven tab captions, and the
-// text of every frame, label, check box and option button that names a save field, by the
-// control's objectName. The layout (gui/window/frmMainLayout.cpp) holds the same texts; the suite
-// checks each entry against the window built from it, so the two cannot drift apart.
+#include "core/base/IndexedName.h"
+
+// The captions of the main window, the one copy of them: the seven tab captions, and the text of
+// every frame, label, check box and option button that names a save field (WindowFields.h), by
+// the control's objectName. The layout (gui/window/frmMainLayout.cpp) captions its controls from
+// here, and the changes view names fields with the same texts.
 
 inline constexpr int WindowTabCount = 7;
 
@@ -26,6 +28,3 @@ const QList<WindowCaptionEntry>& WindowCaptionEntries();
 
 // The caption of the control named objectName; empty for a name the table does not hold.
 QString WindowCaption(const QString& objectName);
-
-// "name(index)", the objectName of an array element.
-QString IndexedName(const QString& name, int index);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
 #include <optional>
 
@@ -21,17 +20,14 @@ QString SailorCountCaption(int crewMax);
 
 // The limits a mode gives the five abilities (uctParam(0..4), lblRange(0..4)) and the cash and
 // savings (uctMoney(0..1), lblRange(7..8)). Every Min stays 0; the debt box keeps its own limit.
+// Their range captions are RangeCaption of these.
 struct EditModeLimits {
     int AbilityMax;
-    QLatin1String AbilityRangeCaption;
     int MoneyMax;
-    QLatin1String MoneyRangeCaption;
 };
 
-inline constexpr EditModeLimits NormalModeLimits{100, QLatin1String("( 0-100 )"), 1000000,
-                                                 QLatin1String("( 0-1000000 )")};
-inline constexpr EditModeLimits ChickenModeLimits{255, QLatin1String("( 0-255 )"), 9999999,
-                                                  QLatin1String("( 0-9999999 )")};
+inline constexpr EditModeLimits NormalModeLimits{100, 1000000};
+inline constexpr EditModeLimits ChickenModeLimits{255, 9999999};
 
 constexpr const EditModeLimits& LimitsOf(EditMode mode) {
     return mode == EditMode::Chicken ? ChickenModeLimits : NormalModeLimits;

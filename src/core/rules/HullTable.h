@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -34,8 +35,9 @@ inline constexpr std::array<HullSpec, 8> HullSpecTable{{
     {250, 70, 1750, 200, 30, 8, 1, 90, 50, 2500, 300, 12},    // 7 ダウ
 }};
 
-// The hull box's code for a ship without a hull ("255： なし").
-inline constexpr int NoHullCode = 255;
+// The hull code of a ship without a hull, as the editor holds it and the hull box shows it
+// ("255： なし").
+inline constexpr quint8 HullNone = 255;
 
 // The row of a hull code; none for the no-hull code and for any code outside the table.
 constexpr std::optional<HullSpec> FindHullSpec(int hullCode) {

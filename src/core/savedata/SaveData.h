@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <array>
 
+#include "core/rules/HullTable.h"
+
 // The decoded contents of one save file between a read and the next write. Field names and
 // widths follow the save file; ReadSaveData fills them and WriteSaveData stores them back.
 
@@ -15,8 +17,7 @@ inline constexpr int SubordinateCount = 4;
 inline constexpr int ItemCount = 16;
 inline constexpr int SponsorCount = 81;
 
-// None codes, as the editor holds them.
-inline constexpr quint8 HullNone = 255;
+// None codes, as the editor holds them (the hull's, HullNone, with the hull table).
 inline constexpr quint8 CannonTypeNone = 255;
 inline constexpr quint8 FigureheadNone = 255;
 inline constexpr quint8 SpouseNone = 255;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "gui/controls/ShipFrame.h"
 
@@ -12,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 class RecentFilesMenu;
 class SelectionBox;
 class TabControl;
@@ -120,4 +122,8 @@ struct MainWindowControls {
     SkillTab skills;
     OtherTab other;
     ShipFrames Ships{};
+    // The first control of each row of the field table (core/fields/WindowFields.h), in the
+    // table's order: found once by name when the layout is built, and what the binding shows and
+    // gathers.
+    std::vector<QWidget*> fieldControls;
 };

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStyleOptionMenuItem>
 
+#include "core/base/IndexedName.h"
+
 namespace {
 
 const char* const MissingProperty = "missingFile";
@@ -20,7 +22,7 @@ RecentFilesMenu::RecentFilesMenu(const QString& title, QWidget* parent) : QMenu(
     setObjectName(QStringLiteral("mnuRecent"));
     for (int i = 0; i < ItemCount; ++i) {
         items_[i] = addAction(QString());
-        items_[i]->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i));
+        items_[i]->setObjectName(IndexedName(QStringLiteral("mnuRecent"), i));
     }
     connect(this, &QMenu::aboutToShow, this, [this] { ShowFiles(files_); });
     ShowFiles({});

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/rules/SpinLimits.h"
 #include "gui/controls/NumberText.h"
 #include "gui/controls/PaletteColours.h"
 #include "gui/controls/UpDownButtons.h"
@@ -101,13 +102,7 @@ QSize uctUDText::sizeHint() const {
 
 double uctUDText::value() const { return m_value; }
 
-void uctUDText::setValue(double v) {
-    double clamped = v;
-    if (clamped > m_max) clamped = m_max;
-    // After the upper limit, so that with Min above Max the value ends at Min.
-    if (clamped < m_min) clamped = m_min;
-    ShowNumber(clamped);
-}
+void uctUDText::setValue(double v) { ShowNumber(ClampToLimits(v, m_min, m_max)); }
 
 double uctUDText::Max() const { return m_max; }
 void uctUDText::setMax(double v) { m_max = v; }
@@ -226,11 +221,9 @@ void uctUDText::HandleTextChange() {
     const QString text = m_text1->text();
     m_lastAcceptedText = text;
     if (const std::optional<double> number = ReadNumber(text)) {
-        double clamped = *number;
-        if (clamped > m_max) clamped = m_max;
         // With Min above Max this ends at Min, as setting value does; correcting to
         // Max and then to Min in turn would recurse without end.
-        if (clamped < m_min) clamped = m_min;
+        const double clamped = ClampToLimits(*number, m_min, m_max);
         if (clamped == *number) {
             m_value = *number;  // the text stays as typed ("007", "5.")
         } else {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,6 +11,8 @@
 
 #include "core/base/Rounding.h"
 #include "core/codelists/CodeList.h"
+#include "core/fields/WindowFields.h"
+#include "core/savedata/SaveDataFields.h"
 #include "gui/controls/CodeCombo.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/SelectionBox.h"
@@ -18,11 +21,48 @@
 
 namespace {
 
-// Field accessors are generic lambdas, `[](auto& d) -> auto& { return d.Money; }`, so that one
-// accessor reads a const record and writes a mutable one.
-template <typename Accessor>
-using FieldType =
-    std::remove_cvref_t<decltype(std::declval<Accessor>()(std::declval<SaveData&>()))>;
+template <typename T>
+constexpr bool IsStdArray = false;
+template <typename T, std::size_t N>
+constexpr bool IsStdArray<std::array<T, N>> = true;
+
+// The member a key names, handed to use: a number or a name of SaveData, a ShipSlot or
+// SaveOptions, found by the names of SaveDataFields.h, so that no list of members is kept here.
+template <typename Use>
+struct MemberOfKey {
+    const SaveFieldKey& key;
+    Use& use;
+
+    template <typename Member>
+    void field(const char* name, Member& member, FieldUse = FieldUse::Written,
+               const CodeRange* = nullptr) {
+        if (key.name != QLatin1String(name)) return;
+        if constexpr (IsStdArray<std::remove_const_t<Member>>) {
+            if (key.index >= 0 && key.index < static_cast<int>(member.size()))
+                Pass(member[static_cast<std::size_t>(key.index)]);
+        } else {
+            Pass(member);
+        }
+    }
+
+    template <typename Element>
+    void Pass(Element& element) {
+        using Plain = std::remove_const_t<Element>;
+        if constexpr (std::is_arithmetic_v<Plain> || std::is_same_v<Plain, QString>) use(element);
+    }
+};
+
+template <typename Data, typename Options, typename Use>
+void WithMember(Data& d, Options& o, const SaveFieldKey& key, Use&& use) {
+    MemberOfKey<Use> visitor{key, use};
+    if (key.record == SaveFieldKey::Options) {
+        VisitSaveOptionsFields(o, visitor);
+    } else if (key.ship >= 0) {
+        VisitShipSlotFields(d.Ships[static_cast<std::size_t>(key.ship)], visitor);
+    } else {
+        VisitSaveDataFields(d, visitor);
+    }
+}
 
 // A whole number into the field's type, or nothing when it does not fit.
 template <typename T>
@@ -34,40 +74,63 @@ std::optional<T> Fitting(double number) {
     return static_cast<T>(number);
 }
 
-template <typename Accessor>
-FieldBinding Spin(uctUDText* box, Accessor field) {
-    using T = FieldType<Accessor>;
+// Stores a whole number into a numeric member that can hold it; leaves the member otherwise.
+struct StoreNumber {
+    double number;
+    template <typename T>
+    void operator()(T& member) const {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (const std::optional<T> fitting = Fitting<T>(number)) member = *fitting;
+        }
+    }
+};
+
+FieldBinding Spin(uctUDText* box, const WindowField* field) {
     const auto store = [field](SaveData& d, double number) {
-        if (const std::optional<T> fitting = Fitting<T>(RoundHalfToEven(number)))
-            field(d) = *fitting;
+        SaveOptions unused;
+        WithMember(d, unused, field->key, StoreNumber{RoundHalfToEven(number)});
     };
     return {box->objectName(),
-            [box, field](const SaveData& d, const SaveOptions&) { box->setValue(field(d)); },
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                WithMember(d, o, field->key, [box](const auto& member) {
+                    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(member)>>)
+                        box->setValue(member);
+                });
+            },
             [box, store](SaveData& d, SaveOptions&) { store(d, box->value()); }, box, store};
 }
 
-template <typename Accessor>
-FieldBinding Code(SelectionBox* box, const CodeList& list, Accessor field) {
-    using T = FieldType<Accessor>;
+// The code a member holds, for a numeric member.
+struct ReadCode {
+    std::optional<int>& code;
+    template <typename T>
+    void operator()(const T& member) const {
+        if constexpr (std::is_arithmetic_v<T>) code = static_cast<int>(member);
+    }
+};
+
+FieldBinding Code(SelectionBox* box, const WindowField* field) {
     return {box->objectName(),
-            [box, &list, field](const SaveData& d, const SaveOptions&) {
-                ShowStoredCode(*box, list, field(d));
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                std::optional<int> code;
+                WithMember(d, o, field->key, ReadCode{code});
+                if (code) ShowStoredCode(*box, *field->list, *code);
             },
-            [box, field](SaveData& d, SaveOptions&) {
-                if (const std::optional<qint32> code = SelectedCode(*box)) {
-                    if (const std::optional<T> fitting = Fitting<T>(*code)) field(d) = *fitting;
-                }
+            [box, field](SaveData& d, SaveOptions& o) {
+                if (const std::optional<qint32> code = SelectedCode(*box))
+                    WithMember(d, o, field->key, StoreNumber{static_cast<double>(*code)});
             }};
 }
 
 // A date box holds plain numbers; the load selects the first entry showing the stored number
 // and leaves the box as it is when none does.
-template <typename Accessor>
-FieldBinding Date(SelectionBox* box, Accessor field) {
-    using T = FieldType<Accessor>;
+FieldBinding Date(SelectionBox* box, const WindowField* field) {
     return {box->objectName(),
-            [box, field](const SaveData& d, const SaveOptions&) {
-                const QString text = QString::number(field(d));
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                std::optional<int> number;
+                WithMember(d, o, field->key, ReadCode{number});
+                if (!number) return;
+                const QString text = QString::number(*number);
                 for (int position = 0; position < box->EntryCount(); ++position) {
                     if (box->EntryText(position) == text) {
                         box->SelectPosition(position);
@@ -75,27 +138,44 @@ FieldBinding Date(SelectionBox* box, Accessor field) {
                     }
                 }
             },
-            [box, field](SaveData& d, SaveOptions&) {
+            [box, field](SaveData& d, SaveOptions& o) {
                 bool isNumber = false;
                 const int number = box->SelectedText().toInt(&isNumber);
                 if (!isNumber) return;
-                if (const std::optional<T> fitting = Fitting<T>(number)) field(d) = *fitting;
+                WithMember(d, o, field->key, StoreNumber{static_cast<double>(number)});
             }};
 }
 
-template <typename Accessor>
-FieldBinding Text(QLineEdit* box, Accessor field) {
+FieldBinding Text(QLineEdit* box, const WindowField* field) {
     return {box->objectName(),
-            [box, field](const SaveData& d, const SaveOptions&) { box->setText(field(d)); },
-            [box, field](SaveData& d, SaveOptions&) { field(d) = box->text(); }};
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                WithMember(d, o, field->key, [box](const auto& member) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, QString>)
+                        box->setText(member);
+                });
+            },
+            [box, field](SaveData& d, SaveOptions& o) {
+                WithMember(d, o, field->key, [box](auto& member) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, QString>)
+                        member = box->text();
+                });
+            }};
 }
 
-// Option accessors take the SaveOptions: `[](auto& o) -> auto& { return o.TavernFix; }`.
-template <typename Accessor>
-FieldBinding Check(QCheckBox* box, Accessor option) {
+FieldBinding Check(QCheckBox* box, const WindowField* field) {
     return {box->objectName(),
-            [box, option](const SaveData&, const SaveOptions& o) { box->setChecked(option(o)); },
-            [box, option](SaveData&, SaveOptions& o) { option(o) = box->isChecked(); }};
+            [box, field](const SaveData& d, const SaveOptions& o) {
+                WithMember(d, o, field->key, [box](const auto& member) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>)
+                        box->setChecked(member);
+                });
+            },
+            [box, field](SaveData& d, SaveOptions& o) {
+                WithMember(d, o, field->key, [box](auto& member) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>)
+                        member = box->isChecked();
+                });
+            }};
 }
 
 FieldBinding EditionBinding(const PlayerTab& w) {
@@ -138,45 +218,54 @@ FieldBinding SponsorBinding(const SkillTab& w) {
 }
 
 // An empty slot shows the none entry, whatever hull byte its spare record holds.
-FieldBinding HullBinding(SelectionBox* box, int j) {
-    FieldBinding binding = Code(
-        box, HullTypeList(), [j](auto& d) -> auto& { return d.Ships[j].Hull; });
+FieldBinding HullBinding(SelectionBox* box, const WindowField* field) {
+    FieldBinding binding = Code(box, field);
+    const int j = field->key.ship;
     binding.show = [box, j](const SaveData& d, const SaveOptions&) {
-        const ShipSlot& slot = d.Ships[j];
+        const ShipSlot& slot = d.Ships[static_cast<std::size_t>(j)];
         ShowStoredCode(*box, HullTypeList(), slot.Occupied ? slot.Hull : HullNone);
     };
     return binding;
 }
 
-void AddShipBindings(std::vector<FieldBinding>& rows, const ShipFrame& s, int j) {
-    rows.push_back(Text(
-        s.txtShipName, [j](auto& d) -> auto& { return d.Ships[j].Name; }));
-    rows.push_back(HullBinding(s.cmbShipkb, j));
-    rows.push_back(Spin(
-        s.uctSailorCnt, [j](auto& d) -> auto& { return d.Ships[j].Sailors; }));
-    rows.push_back(Spin(
-        s.uctSpeed, [j](auto& d) -> auto& { return d.Ships[j].Speed; }));
-    rows.push_back(Spin(
-        s.uctSpeedMax, [j](auto& d) -> auto& { return d.Ships[j].SpeedMax; }));
-    rows.push_back(Spin(
-        s.uctMaxG, [j](auto& d) -> auto& { return d.Ships[j].MaxWeight; }));
-    rows.push_back(Spin(
-        s.uctMaxY, [j](auto& d) -> auto& { return d.Ships[j].MaxCapacity; }));
-    rows.push_back(Spin(
-        s.uctDF, [j](auto& d) -> auto& { return d.Ships[j].Durability; }));
-    rows.push_back(Spin(
-        s.uctDFMax, [j](auto& d) -> auto& { return d.Ships[j].DurabilityMax; }));
-    rows.push_back(Spin(
-        s.uctHCnt, [j](auto& d) -> auto& { return d.Ships[j].Cannons; }));
-    rows.push_back(Spin(
-        s.uctHCntMax, [j](auto& d) -> auto& { return d.Ships[j].CannonsMax; }));
-    rows.push_back(Code(
-        s.cmbHkb, CannonTypeList(), [j](auto& d) -> auto& { return d.Ships[j].CannonType; }));
-    rows.push_back(Code(
-        s.cmbSensyu, FigureheadList(), [j](auto& d) -> auto& { return d.Ships[j].Figurehead; }));
-    rows.push_back(Code(
-        s.cmbMst, MastList(), [j](auto& d) -> auto& { return d.Ships[j].Mast; }));
+template <typename Control>
+Control* ControlOf(QWidget* widget, const WindowField& field) {
+    auto* control = qobject_cast<Control*>(widget);
+    Q_ASSERT_X(control, "ValueBindings", qPrintable(field.controls.first()));
+    Q_UNUSED(field);
+    return control;
 }
+
+// The binding of one row of the field table; none for a control the window lacks.
+std::optional<FieldBinding> BindingOf(QWidget* widget, const WindowField& field) {
+    switch (field.kind) {
+        case FieldControl::Number:
+            if (auto* box = ControlOf<uctUDText>(widget, field)) return Spin(box, &field);
+            break;
+        case FieldControl::Code:
+            if (auto* box = ControlOf<SelectionBox>(widget, field)) {
+                if (field.key.ship >= 0 && field.key.name == QLatin1String("Hull"))
+                    return HullBinding(box, &field);
+                return Code(box, &field);
+            }
+            break;
+        case FieldControl::Date:
+            if (auto* box = ControlOf<SelectionBox>(widget, field)) return Date(box, &field);
+            break;
+        case FieldControl::Text:
+            if (auto* box = ControlOf<QLineEdit>(widget, field)) return Text(box, &field);
+            break;
+        case FieldControl::Check:
+            if (auto* box = ControlOf<QCheckBox>(widget, field)) return Check(box, &field);
+            break;
+        case FieldControl::Option:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The edition and the sponsor treatment, each shown by a group of controls.
+bool IsGroupField(const WindowField& field) { return field.controls.size() > 1; }
 
 }  // namespace
 
@@ -185,89 +274,15 @@ std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& co
 }
 
 std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
-    const PlayerTab& w = controls.player;
-    const SkillTab& skills = controls.skills;
-    const OtherTab& other = controls.other;
+    const std::vector<WindowField>& fields = WindowFields();
     std::vector<FieldBinding> rows;
-    rows.reserve(200);
-    rows.push_back(Date(
-        w.cmbNow[0], [](auto& d) -> auto& { return d.NowYear; }));
-    rows.push_back(Date(
-        w.cmbNow[1], [](auto& d) -> auto& { return d.NowMonth; }));
-    rows.push_back(Date(
-        w.cmbNow[2], [](auto& d) -> auto& { return d.NowDay; }));
-    rows.push_back(Date(
-        w.cmbBirth[0], [](auto& d) -> auto& { return d.BirthYear; }));
-    rows.push_back(Date(
-        w.cmbBirth[1], [](auto& d) -> auto& { return d.BirthMonth; }));
-    rows.push_back(Date(
-        w.cmbBirth[2], [](auto& d) -> auto& { return d.BirthDay; }));
-
-    for (int i = 0; i < AbilityCount; ++i) {
-        rows.push_back(Spin(
-            w.uctParam[i], [i](auto& d) -> auto& { return d.Ability[i]; }));
+    rows.reserve(fields.size());
+    for (std::size_t row = 0; row < fields.size() && row < controls.fieldControls.size(); ++row) {
+        if (IsGroupField(fields[row])) continue;
+        if (std::optional<FieldBinding> binding =
+                BindingOf(controls.fieldControls[row], fields[row]))
+            rows.push_back(std::move(*binding));
     }
-    rows.push_back(Spin(
-        w.uctStamina, [](auto& d) -> auto& { return d.HitPoints; }));
-    rows.push_back(Spin(
-        w.uctMeisei, [](auto& d) -> auto& { return d.Fame; }));
-    rows.push_back(Spin(
-        w.uctAkumei, [](auto& d) -> auto& { return d.Notoriety; }));
-
-    rows.push_back(Code(
-        w.cmbSyoku, JobList(), [](auto& d) -> auto& { return d.Job; }));
-    rows.push_back(Code(
-        w.cmbBlood, BloodTypeList(), [](auto& d) -> auto& { return d.BloodType; }));
-    rows.push_back(Code(
-        w.cmbCountry, CountryList(), [](auto& d) -> auto& { return d.Nationality; }));
-
-    rows.push_back(Spin(
-        w.uctMoney[0], [](auto& d) -> auto& { return d.Money; }));
-    rows.push_back(Spin(
-        w.uctMoney[1], [](auto& d) -> auto& { return d.Savings; }));
-    rows.push_back(Spin(
-        w.uctMoney[2], [](auto& d) -> auto& { return d.Debt; }));
-
-    for (int i = 0; i < SkillCount; ++i) {
-        rows.push_back(Code(
-            skills.cmbSkill1[i], SkillLevelList(), [i](auto& d) -> auto& { return d.Skill[i]; }));
-    }
-    for (int i = 0; i < LanguageCount; ++i) {
-        rows.push_back(Code(
-            skills.cmbSkill2[i],
-            SkillLevelList(), [i](auto& d) -> auto& { return d.Language[i]; }));
-    }
-
-    rows.push_back(Code(
-        w.cmbWife, SpouseList(), [](auto& d) -> auto& { return d.Spouse; }));
-
-    rows.push_back(Text(
-        w.txtFirst_Name, [](auto& d) -> auto& { return d.FirstName; }));
-    rows.push_back(Text(
-        w.txtFamily_Name, [](auto& d) -> auto& { return d.FamilyName; }));
-
-    for (int i = 0; i < SubordinateCount; ++i) {
-        rows.push_back(Code(
-            other.cmbBuka[i], PersonList(), [i](auto& d) -> auto& { return d.Subordinate[i]; }));
-    }
-    for (int i = 0; i < ItemCount; ++i) {
-        rows.push_back(Code(
-            other.cmbItem[i], ItemList(), [i](auto& d) -> auto& { return d.Item[i]; }));
-    }
-
-    for (int j = 0; j < ShipSlotCount; ++j) AddShipBindings(rows, controls.Ships[j], j);
-
-    rows.push_back(Check(
-        other.ckSlave[0], [](auto& o) -> auto& { return o.SlaveHint; }));
-    rows.push_back(Check(
-        other.ckSlave[1], [](auto& o) -> auto& { return o.SlaveDiscovered; }));
-    rows.push_back(Check(
-        other.ckSlave[2], [](auto& o) -> auto& { return o.SlaveReported; }));
-    rows.push_back(Check(
-        other.ckSakaba, [](auto& o) -> auto& { return o.TavernFix; }));
-
-    rows.push_back(Spin(
-        w.uctKaoCG, [](auto& d) -> auto& { return d.FaceGraphic; }));
     return rows;
 }
 

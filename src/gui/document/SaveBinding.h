@@ -10,7 +10,8 @@
 struct MainWindowControls;
 
 // The binding between the fields of SaveData/SaveOptions and the window's controls, used both
-// ways: the load shows each field in its control (in), the write gathers it back (out).
+// ways: the load shows each field in its control (in), the write gathers it back (out). Its rows
+// are those of the field table (core/fields/WindowFields.h), in the table's order.
 //
 // in: spin boxes take the value (the box clamps it to its limits); code boxes select the code's
 // entry; date boxes select the entry whose text is the number; texts and check boxes are set.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/rules/SpinLimits.h"
 #include "gui/controls/CaptionLabel.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/NumberText.h"
@@ -20,14 +21,16 @@ constexpr int kMoneyRange = 7;
 constexpr int kSavingsRange = 8;
 
 void ApplyPlayerLimits(PlayerTab& w, const EditModeLimits& limits) {
+    const QString abilityRange = RangeCaption(limits.AbilityMax);
+    const QString moneyRange = RangeCaption(limits.MoneyMax);
     for (int i = 0; i < 5; ++i) {
         w.uctParam[i]->setMax(limits.AbilityMax);
-        w.lblRange[kAbilityRangeFirst + i]->setText(limits.AbilityRangeCaption);
+        w.lblRange[kAbilityRangeFirst + i]->setText(abilityRange);
     }
     w.uctMoney[0]->setMax(limits.MoneyMax);
     w.uctMoney[1]->setMax(limits.MoneyMax);
-    w.lblRange[kMoneyRange]->setText(limits.MoneyRangeCaption);
-    w.lblRange[kSavingsRange]->setText(limits.MoneyRangeCaption);
+    w.lblRange[kMoneyRange]->setText(moneyRange);
+    w.lblRange[kSavingsRange]->setText(moneyRange);
 }
 
 // The hull rule over every ship, also those without a hull, keeping the ships' values.
@@ -58,13 +61,11 @@ struct SpinCopy {
     QString text;
 };
 
-// Setting value on a copy as uctUDText does: clamped to Max, then to Min, and shown as its
-// plain text; the text-change pass that follows keeps the number, now within the limits. Returns
-// whether the shown text changed, which is when the box raises Change.
+// Setting value on a copy as uctUDText does: clamped to its limits and shown as its plain text;
+// the text-change pass that follows keeps the number, now within the limits. Returns whether the
+// shown text changed, which is when the box raises Change.
 bool SetCopyValue(SpinCopy& copy, double v) {
-    double clamped = v;
-    if (clamped > copy.max) clamped = copy.max;
-    if (clamped < copy.min) clamped = copy.min;
+    const double clamped = ClampToLimits(v, copy.min, copy.max);
     if (!std::isfinite(clamped)) return false;
     copy.value = clamped;
     const QString text = PlainNumberText(clamped);
@@ -134,9 +135,9 @@ SpinNumbers ParamSafeNumbers(const PlayerTab& w, const ShipFrames& Ships) {
         if (!SetCopyValue(copy, v)) return;
         if (const uctUDText* current = currentOfMaximum.value(box)) {
             SpinCopy& follower = copies[current];
-            const int limit = WholeNumber(copy.value);
-            follower.max = limit;
-            if (limit < WholeNumber(follower.value)) SetCopyValue(follower, limit);
+            const FollowedMaximum followed = MaximumFollow(follower.value, copy.value);
+            follower.max = followed.max;
+            if (followed.value) SetCopyValue(follower, *followed.value);
         }
     };
     for (uctUDText* box : ParamSafeBoxes(w, Ships)) {

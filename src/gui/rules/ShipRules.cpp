@@ -3,10 +3,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <array>
-#include <cmath>
-#include <limits>
 
-#include "core/base/Rounding.h"
 #include "core/codelists/CodeList.h"
 #include "core/rules/HullTable.h"
 #include "gui/controls/CaptionLabel.h"
@@ -46,7 +43,7 @@ void SetFrameOpen(ShipFrame& ship, bool open) {
 // Step 1: the selected hull code; none selected or a negative code is no hull.
 int SelectedHullCode(const SelectionBox& hullBox) {
     const std::optional<qint32> code = SelectedCode(hullBox);
-    return code && *code >= 0 ? *code : NoHullCode;
+    return code && *code >= 0 ? *code : HullNone;
 }
 
 // Step 4.2: a newly chosen hull's standard values, mast and cannon fix-up.
@@ -98,13 +95,6 @@ void ApplyModeLimits(ShipFrame& ship, EditMode mode, int hullCode) {
 
 }  // namespace
 
-int WholeNumber(double value) {
-    const double rounded = RoundHalfToEven(value);
-    if (!(rounded >= std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (rounded > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    return static_cast<int>(rounded);
-}
-
 void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues) {
     const int hullCode = SelectedHullCode(*ship.cmbShipkb);
     const std::optional<HullSpec> hull = FindHullSpec(hullCode);
@@ -141,7 +131,7 @@ void ApplyCannonTypeRule(ShipFrame& ship) {
 }
 
 void FollowMaximum(uctUDText& current, const uctUDText& maximum) {
-    const int limit = WholeNumber(maximum.value());
-    current.setMax(limit);
-    if (limit < WholeNumber(current.value())) current.setValue(limit);
+    const FollowedMaximum followed = MaximumFollow(current.value(), maximum.value());
+    current.setMax(followed.max);
+    if (followed.value) current.setValue(*followed.value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/EditMode.h"
+#include "core/rules/SpinLimits.h"
 
 class uctUDText;
 struct ShipFrame;
@@ -23,6 +24,3 @@ void ApplyCannonTypeRule(ShipFrame& ship);
 // The maximum-follow rule, run on every change of the maximum box's shown text: the maximum
 // (as a whole number) becomes the current box's Max and lowers a current value above it.
 void FollowMaximum(uctUDText& current, const uctUDText& maximum);
-
-// A box's value as a whole number: the nearest one, an exact half to the even one.
-int WholeNumber(double value);

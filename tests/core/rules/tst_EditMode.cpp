@@ -32,16 +32,14 @@ private slots:
 
     void playerLimits() {
         QCOMPARE(LimitsOf(EditMode::Normal).AbilityMax, 100);
-        QCOMPARE(QString(LimitsOf(EditMode::Normal).AbilityRangeCaption),
-                 QStringLiteral("( 0-100 )"));
+        QCOMPARE(RangeCaption(LimitsOf(EditMode::Normal).AbilityMax), QStringLiteral("( 0-100 )"));
         QCOMPARE(LimitsOf(EditMode::Normal).MoneyMax, 1000000);
-        QCOMPARE(QString(LimitsOf(EditMode::Normal).MoneyRangeCaption),
+        QCOMPARE(RangeCaption(LimitsOf(EditMode::Normal).MoneyMax),
                  QStringLiteral("( 0-1000000 )"));
         QCOMPARE(LimitsOf(EditMode::Chicken).AbilityMax, 255);
-        QCOMPARE(QString(LimitsOf(EditMode::Chicken).AbilityRangeCaption),
-                 QStringLiteral("( 0-255 )"));
+        QCOMPARE(RangeCaption(LimitsOf(EditMode::Chicken).AbilityMax), QStringLiteral("( 0-255 )"));
         QCOMPARE(LimitsOf(EditMode::Chicken).MoneyMax, 9999999);
-        QCOMPARE(QString(LimitsOf(EditMode::Chicken).MoneyRangeCaption),
+        QCOMPARE(RangeCaption(LimitsOf(EditMode::Chicken).MoneyMax),
                  QStringLiteral("( 0-9999999 )"));
     }
 
@@ -72,7 +70,7 @@ private slots:
             << EditMode::Normal << 6 << true << QList<int>{75, 100, 5000, 500, 40} << true
             << QStringList{"( 0-75 )", "( 0-5000 )", "( 0-500 )", "( 0-100 )", "( 0-40 )"};
         QTest::newRow("Normal, no hull")
-            << EditMode::Normal << NoHullCode << false << QList<int>{} << false << none;
+            << EditMode::Normal << int(HullNone) << false << QList<int>{} << false << none;
         QTest::newRow("Normal, code beyond the table")
             << EditMode::Normal << 8 << false << QList<int>{} << false << none;
         QTest::newRow("Chicken, コグ")
@@ -80,7 +78,7 @@ private slots:
         QTest::newRow("Chicken, ダウ")
             << EditMode::Chicken << 7 << true << chickenMaxima << false << chicken;
         QTest::newRow("Chicken, no hull")
-            << EditMode::Chicken << NoHullCode << true << chickenMaxima << false << chicken;
+            << EditMode::Chicken << int(HullNone) << true << chickenMaxima << false << chicken;
     }
     void shipLimits() {
         QFETCH(EditMode, mode);

@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::newRow("first hull") << 0 << true;
         QTest::newRow("last hull") << 7 << true;
-        QTest::newRow("no hull") << NoHullCode << false;
+        QTest::newRow("no hull") << int(HullNone) << false;
         QTest::newRow("beyond the table") << 8 << false;
         QTest::newRow("negative") << -1 << false;
     }

@@ -1,7 +1,7 @@
-// Every control of the main window, found by its object name, against the window description:
-// kind, caption, container, place and size (twips / 15 = pixels) and initial limits. The
-// expected rows are written out from the description here, apart from the layout tables of
-// the window, so that a slip in either shows.
+// The main window's layout, by what holds for any correct one: every control named once in the
+// window's style, of its field's kind, inside its frame and not over another, named by labels of
+// its row with the captions of the field table, its limits as its captions state. Where each
+// control stands is held by the look check (bench/look/window_look), picture for picture.
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
@@ -23,6 +24,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/base/IndexedName.h"
+#include "core/fields/FieldCaptions.h"
+#include "core/fields/WindowCaptions.h"
+#include "core/fields/WindowFields.h"
+#include "core/savedata/SaveDiff.h"
+#include "core/savedata/SaveLayout.h"
 #include "gui/controls/CaptionLabel.h"
 #include "gui/controls/FileDialogSettings.h"
 #include "gui/controls/MainWindowControls.h"
@@ -35,235 +42,9 @@
 
 namespace {
 
-struct Expected {
-    QString name;
-    QString kind;       // Qt class the control is
-    QString container;  // frame it sits in; "stbForm" for frames; "" for the client area
-    QString caption;
-    int left, top, width, height;  // twips; width 0: a label sized to its caption
-    int limit = -1;                // spin box Max, text box maximum length (ship names: bytes)
-    int tab = -1;                  // frames: their tab
-};
-
 constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
 
-QString At(const char* name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
-
-// The family the window's Japanese font is drawn in: "ＭＳ Ｐゴシック", or the first installed of
-// the Japanese fonts behind it.
-QString JapaneseFamily() {
-    for (const char* family : {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}) {
-        if (QFontDatabase::hasFamily(QString::fromUtf8(family))) return QString::fromUtf8(family);
-    }
-    return QString();
-}
-
-const char* const kLabel = "QLabel";
-const char* const kSpin = "uctUDText";
-const char* const kBox = "SelectionBox";
-const char* const kText = "QLineEdit";
-const char* const kCheck = "QCheckBox";
-const char* const kOption = "QRadioButton";
-const char* const kFrame = "QGroupBox";
-
-QList<Expected> ExpectedControls() {
-    QList<Expected> rows;
-    const auto add = [&rows](QString name, const char* kind, QString container, QString caption,
-                             int left, int top, int width = 0, int height = 0, int limit = -1) {
-        rows.append({std::move(name), QString::fromLatin1(kind), std::move(container),
-                     std::move(caption), left, top, width, height, limit});
-    };
-    const auto frame = [&rows](QString name, int tab, QString caption, int left, int top, int width,
-                               int height) {
-        rows.append({std::move(name), QString::fromLatin1(kFrame), QStringLiteral("stbForm"),
-                     std::move(caption), left, top, width, height, -1, tab});
-    };
-
-    add("stbForm", "QTabWidget", "", "", 0, 0, 8292, 7536);
-    add("cmdUpdate", "QPushButton", "", "書込", 4440, 7680, 975, 375);
-    add("cmdRead", "QPushButton", "", "再読込", 5640, 7680, 975, 375);
-    add("cmdClose", "QPushButton", "", "閉じる", 6840, 7680, 975, 375);
-
-    frame("Frame1", 0, "セーブデータVersion", 120, 480, 3612, 732);
-    frame("fmeNow", 0, "現在日時", 3840, 480, 3972, 735);
-    frame("fmePlayer1", 0, "プレイヤー情報１", 120, 1320, 7695, 2895);
-    frame("fmePlayer2", 0, "プレイヤー情報２", 120, 4320, 7695, 2652);
-    frame("fmeSkill1", 1, "技術", 120, 480, 7695, 2895);
-    frame("fmeSkill2", 1, "語学", 120, 3540, 7695, 2895);
-    frame("Frame2", 1, "スポンサー", 120, 6480, 7692, 612);
-    frame("frmBuka", 2, "部下情報", 120, 360, 7695, 1692);
-    frame("frmItem", 2, "所持品情報", 120, 2160, 7695, 3132);
-    frame("fmeSpecial", 2, "廉価版\u3000救済措置", 120, 5400, 7692, 1044);
-    frame("Frame3", 2, "酒場女バグ救済", 120, 6480, 7692, 612);
-
-    add("optVersion(0)", kOption, "Frame1", "初期ロット版", 120, 360, 1572, 252);
-    add("optVersion(1)", kOption, "Frame1", "パッチ版・廉価版", 1800, 360, 1692, 252);
-
-    add("cmbNow(0)", kBox, "fmeNow", "", 120, 240, 975, 264);
-    add("cmbNow(1)", kBox, "fmeNow", "", 1560, 240, 735, 264);
-    add("cmbNow(2)", kBox, "fmeNow", "", 2760, 240, 735, 264);
-    add("lblNow(0)", kLabel, "fmeNow", "年", 1200, 360);
-    add("lblNow(1)", kLabel, "fmeNow", "月", 2400, 360);
-    add("lblNow(2)", kLabel, "fmeNow", "日", 3600, 360);
-
-    const QString p1 = "fmePlayer1";
-    add("lblFirst_Name", kLabel, p1, "名", 240, 360);
-    add("txtFirst_Name", kText, p1, "", 960, 240, 1700, 300, 9);
-    add("lblRange(12)", kLabel, p1, "( 全角9文字 )", 2760, 360);
-    add("lblFamily_Name", kLabel, p1, "姓", 4080, 360);
-    add("txtFamily_Name", kText, p1, "", 4680, 240, 1700, 300, 9);
-    add("lblRange(11)", kLabel, p1, "( 全角9文字 )", 6480, 360);
-    add("lblParam(0)", kLabel, p1, "体力", 240, 720);
-    add("uctParam(0)", kSpin, p1, "", 960, 600, 735, 300, 255);
-    add("lblRange(0)", kLabel, p1, "( 0-255 )", 1800, 720);
-    add("lblImpact(0)", kLabel, p1, "名声", 4080, 720);
-    add("uctMeisei", kSpin, p1, "", 4680, 600, 1695, 300, 99999);
-    add("lblRange(5)", kLabel, p1, "( 0-99999 )", 6480, 720);
-    add("lblParam(1)", kLabel, p1, "知力", 240, 1080);
-    add("uctParam(1)", kSpin, p1, "", 960, 960, 735, 300, 255);
-    add("lblRange(1)", kLabel, p1, "( 0-255 )", 1800, 1080);
-    add("lblImpact(1)", kLabel, p1, "悪名", 4080, 1080);
-    add("uctAkumei", kSpin, p1, "", 4680, 960, 1695, 300, 82496);
-    add("lblRange(6)", kLabel, p1, "( 0-82496 )", 6480, 1080);
-    add("lblParam(2)", kLabel, p1, "武力", 240, 1440);
-    add("uctParam(2)", kSpin, p1, "", 960, 1320, 735, 300, 255);
-    add("lblRange(2)", kLabel, p1, "( 0-255 )", 1800, 1440);
-    add("lblParam(4)", kLabel, p1, "職業", 4080, 1440);
-    add("cmbSyoku", kBox, p1, "", 4680, 1320, 1695, 300);
-    add("lblParam(3)", kLabel, p1, "魅力", 240, 1800);
-    add("uctParam(3)", kSpin, p1, "", 960, 1680, 735, 300, 255);
-    add("lblRange(3)", kLabel, p1, "( 0-255 )", 1800, 1800);
-    add("lblParam(5)", kLabel, p1, "顔グラ", 4080, 1800);
-    add("uctKaoCG", kSpin, p1, "", 4680, 1680, 975, 255, 413);
-    add("lblRange(13)", kLabel, p1, "( 0-413 )", 5760, 1800);
-    add("lblParam(6)", kLabel, p1, "運", 240, 2160);
-    add("uctParam(4)", kSpin, p1, "", 960, 2040, 735, 300, 255);
-    add("lblRange(4)", kLabel, p1, "( 0-255 )", 1800, 2160);
-    add("lblStamina", kLabel, p1, "HP", 4080, 2160);
-    add("uctStamina", kSpin, p1, "", 4680, 2040, 975, 300, 9999);
-    add("lblRange(10)", kLabel, p1, "( 0-9999 )", 5760, 2160);
-    add("lblWife", kLabel, p1, "配偶者", 240, 2520);
-    add("cmbWife", kBox, p1, "", 960, 2400, 2535, 300);
-
-    const QString p2 = "fmePlayer2";
-    add("lblParam2(0)", kLabel, p2, "年齢", 240, 480);
-    add("lblAge", kLabel, p2, "0", 1125, 480);
-    add("lblOpt(0)", kLabel, p2, "歳", 1320, 480);
-    add("lblParam2(1)", kLabel, p2, "生年月日", 2880, 480);
-    add("cmbBirth(0)", kBox, p2, "", 3840, 360, 975, 300);
-    add("lblBirth(0)", kLabel, p2, "年", 4920, 480);
-    add("cmbBirth(1)", kBox, p2, "", 5280, 360, 735, 300);
-    add("lblBirth(1)", kLabel, p2, "月", 6120, 480);
-    add("cmbBirth(2)", kBox, p2, "", 6480, 360, 735, 300);
-    add("lblBirth(2)", kLabel, p2, "日", 7320, 480);
-    add("lblParam2(2)", kLabel, p2, "星座", 240, 840);
-    add("lblConstellation", kLabel, p2, "ＸＸ座", 960, 840, 735, 180);
-    add("lblParam2(3)", kLabel, p2, "血液型", 2880, 840);
-    add("cmbBlood", kBox, p2, "", 3840, 720, 1215, 300);
-    add("lblParam2(4)", kLabel, p2, "国籍", 240, 1200);
-    add("cmbCountry", kBox, p2, "", 960, 1080, 4095, 300);
-    add("lblParam2(5)", kLabel, p2, "所持金", 240, 1560);
-    add("uctMoney(0)", kSpin, p2, "", 960, 1440, 1815, 300, 1000000);
-    add("lblRange(7)", kLabel, p2, "( 0-1000000 )", 2880, 1560);
-    add("lblParam2(6)", kLabel, p2, "貯金", 240, 1920);
-    add("uctMoney(1)", kSpin, p2, "", 960, 1800, 1815, 300, 1000000);
-    add("lblRange(8)", kLabel, p2, "( 0-1000000 )", 2880, 1920);
-    add("lblParam2(7)", kLabel, p2, "借金", 240, 2280);
-    add("uctMoney(2)", kSpin, p2, "", 960, 2160, 1815, 300, 1000000);
-    add("lblRange(9)", kLabel, p2, "( 0-1000000 )", 2880, 2280);
-
-    const QStringList skills1 = {"航海術", "運用術", "剣術", "砲術",     "射撃術", "医学", "弁論",
-                                 "測量術", "歴史学", "会計", "造船技術", "神学",   "科学"};
-    const QStringList skills2 = {
-        "スペイン語",     "ポルトガル語", "ロマンス語",       "ゲルマン語",    "スラブ・ギリシャ語",
-        "アラビア語",     "ペルシャ語",   "中国語",           "ヒンディー語",  "ウィグル語",
-        "アフリカ土着語", "中南米土着語", "東南アジア土着語", "東アジア土着語"};
-    for (int k = 0; k < 14; ++k) {
-        const int row = k % 7;
-        const bool right = k >= 7;
-        if (k < 13) {
-            add(At("lblSkill1", k), kLabel, "fmeSkill1", skills1[k], right ? 3720 : 240,
-                360 + 360 * row);
-            add(At("cmbSkill1", k), kBox, "fmeSkill1", "", right ? 5280 : 1800, 240 + 360 * row,
-                1215, 300);
-        }
-        add(At("lblSkill2", k), kLabel, "fmeSkill2", skills2[k], right ? 3720 : 240,
-            360 + 360 * row);
-        add(At("cmbSkill2", k), kBox, "fmeSkill2", "", right ? 5280 : 1800, 240 + 360 * row, 1215,
-            300);
-    }
-
-    add("chkSponsor(0)", kCheck, "Frame2", "全スポンサーと面識なし", 240, 240, 2412, 252);
-    add("chkSponsor(1)", kCheck, "Frame2", "全スポンサーと面識あり", 2520, 240, 2412, 252);
-    add("chkSponsor(2)", kCheck, "Frame2", "全スポンサーと親密度最大", 5040, 240, 2412, 252);
-
-    const QStringList posts = {"副官", "航海士", "測量士", "通訳"};
-    for (int k = 0; k < 4; ++k) {
-        add(At("lblBuka", k), kLabel, "frmBuka", posts[k], 240, 360 + 360 * k);
-        add(At("cmbBuka", k), kBox, "frmBuka", "", 1080, 240 + 360 * k, 4095, 300);
-    }
-    for (int k = 0; k < 16; ++k) {
-        add(At("lblItem", k), kLabel, "frmItem", "所持品" + QString::number(k + 1),
-            k < 8 ? 240 : 3960, 360 + 360 * (k % 8));
-        add(At("cmbItem", k), kBox, "frmItem", "", k < 8 ? 1080 : 4800, 240 + 360 * (k % 8), 2700,
-            264);
-    }
-
-    add("ckSlave(0)", kCheck, "fmeSpecial", "奴隷のヒントを図書館で閲覧可能にする。", 240, 240,
-        3855, 255);
-    add("ckSlave(1)", kCheck, "fmeSpecial",
-        "発見物・交易品「奴隷」を発見済にする。" + QString(8, u' ') +
-            "（要： 奴隷探索の契約中であること）",
-        240, 480, 6615, 255);
-    add("ckSlave(2)", kCheck, "fmeSpecial",
-        "発見物・交易品「奴隷」を発見/報告済にする。 (要： 奴隷探索の契約中でないこと)", 240, 720,
-        7095, 255);
-    add("ckSakaba", kCheck, "Frame3",
-        "メッカの酒場女をイェルサレムに設定する（メッカには酒場がないため）", 240, 240, 5772, 252);
-
-    const QStringList shipCaptions = {"１隻目", "２隻目", "３隻目", "４隻目",
-                                      "５隻目", "６隻目", "７隻目", "８隻目"};
-    for (int i = 0; i < 8; ++i) {
-        const QString f = At("fmeShip1", i);
-        frame(f, 3 + i / 2, shipCaptions[i], 120, i % 2 == 0 ? 540 : 3780, 7695, 3015);
-        const auto ship = [i](const char* name) { return At(name, i); };
-        add(ship("lblShipName"), kLabel, f, "船名", 240, 480);
-        add(ship("txtShipName"), kText, f, "", 1080, 360, 2415, 300, 36);
-        add(ship("lblH"), kLabel, f, "砲数", 4080, 480);
-        add(ship("uctHCnt"), kSpin, f, "", 4800, 360, 735, 300, 255);
-        add(ship("lblH2"), kLabel, f, " / ", 5640, 480);
-        add(ship("uctHCntMax"), kSpin, f, "", 6000, 360, 735, 300, 255);
-        add(ship("lblHCnt_Range"), kLabel, f, "( 0-255 )", 6840, 480);
-        add(ship("Label1"), kLabel, f, "船体", 240, 840);
-        add(ship("cmbShipkb"), kBox, f, "", 1080, 720, 2415, 300);
-        add(ship("lblHkb"), kLabel, f, "砲種", 4080, 840);
-        add(ship("cmbHkb"), kBox, f, "", 4800, 720, 1950, 300);
-        add(ship("lblSailor"), kLabel, f, "船員数", 240, 1200);
-        add(ship("uctSailorCnt"), kSpin, f, "", 1080, 1080, 735, 300, 255);
-        add(ship("lblSailorCnt"), kLabel, f, " / 50", 1920, 1200, 855, 255);
-        add(ship("lblSensyu"), kLabel, f, "船首像", 4080, 1200);
-        add(ship("cmbSensyu"), kBox, f, "", 4800, 1080, 1950, 300);
-        add(ship("lblSpeed"), kLabel, f, "推進力", 240, 1560);
-        add(ship("uctSpeed"), kSpin, f, "", 1080, 1440, 735, 300, 255);
-        add(ship("lblSpeed2"), kLabel, f, " / ", 1920, 1560);
-        add(ship("uctSpeedMax"), kSpin, f, "", 2160, 1440, 735, 300, 255);
-        add(ship("lblSpeed_Range"), kLabel, f, "( 0-255 )", 3000, 1560);
-        add(ship("lblMst"), kLabel, f, "マスト種", 4080, 1560);
-        add(ship("cmbMst"), kBox, f, "", 4800, 1440, 1950, 300);
-        add(ship("lblMaxG"), kLabel, f, "最大重量", 240, 1920);
-        add(ship("uctMaxG"), kSpin, f, "", 1080, 1800, 1815, 300, 65535);
-        add(ship("lblMaxG_Range"), kLabel, f, "( 0-65535 )", 3000, 1920);
-        add(ship("lblMaxY"), kLabel, f, "最大容量", 240, 2280);
-        add(ship("uctMaxY"), kSpin, f, "", 1080, 2160, 1815, 300, 65535);
-        add(ship("lblMaxY_Range"), kLabel, f, "( 0-65535 )", 3000, 2280);
-        add(ship("lblDF"), kLabel, f, "耐久力", 240, 2640);
-        add(ship("uctDF"), kSpin, f, "", 1080, 2520, 735, 300, 255);
-        add(ship("lblDF2"), kLabel, f, " / ", 1920, 2640);
-        add(ship("uctDFMax"), kSpin, f, "", 2160, 2520, 735, 300, 255);
-        add(ship("lblDF_Range"), kLabel, f, "( 0-255 )", 3000, 2640);
-    }
-    return rows;
-}
+QString At(const char* name, int index) { return IndexedName(QLatin1String(name), index); }
 
 QString CaptionOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -280,9 +61,9 @@ QString CaptionOf(const QWidget* control) {
 
 // The controls of the window description: named widgets, except the inner parts of a spin box
 // and Qt's own helpers.
-QSet<QString> NamedControls(const QWidget& window) {
-    QSet<QString> names;
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+QList<QWidget*> NamedControls(const QWidget& window) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
             qobject_cast<const QTabBar*>(widget->parentWidget())) {
@@ -293,20 +74,119 @@ QSet<QString> NamedControls(const QWidget& window) {
             insideSpinBox = insideSpinBox || qobject_cast<const uctUDText*>(up) != nullptr;
         }
         if (!insideSpinBox && !qobject_cast<const QMenu*>(widget)) {
-            names.insert(name);
+            controls.append(widget);
+        }
+    }
+    return controls;
+}
+
+// The named controls the field table does not hold: the tab control and the buttons below it,
+// and the labels that show a range, the age, the constellation or the crew capacity, or stand
+// between the two boxes of a pair.
+QSet<QString> ControlsBesideTheFields() {
+    QSet<QString> names = {"stbForm", "cmdUpdate", "cmdRead",         "cmdClose",
+                           "lblAge",  "lblOpt(0)", "lblConstellation"};
+    for (int k = 0; k < 14; ++k) names.insert(At("lblRange", k));
+    for (int i = 0; i < 8; ++i) {
+        for (const char* name :
+             {"lblSailorCnt", "lblSpeed2", "lblSpeed_Range", "lblMaxG_Range", "lblMaxY_Range",
+              "lblDF2", "lblDF_Range", "lblH2", "lblHCnt_Range"}) {
+            names.insert(At(name, i));
         }
     }
     return names;
 }
 
-}  // namespace
+// The class a field's control is, by its kind.
+const char* ClassOf(FieldControl kind) {
+    switch (kind) {
+        case FieldControl::Option:
+            return "QRadioButton";
+        case FieldControl::Check:
+            return "QCheckBox";
+        case FieldControl::Date:
+        case FieldControl::Code:
+            return "SelectionBox";
+        case FieldControl::Number:
+            return "uctUDText";
+        case FieldControl::Text:
+            return "QLineEdit";
+    }
+    return "";
+}
 
-Q_DECLARE_METATYPE(Expected)
+// Where a control shows something: a label, a check box or an option button its caption's
+// extent (the control may be wider than its caption, and reach under its neighbour), any other
+// control its whole rectangle.
+QRect ShownRect(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label || qobject_cast<const QCheckBox*>(control) ||
+        qobject_cast<const QRadioButton*>(control)) {
+        QRect shown(control->pos(), control->sizeHint());
+        if (label && (label->alignment() & Qt::AlignRight))
+            shown.moveRight(control->geometry().right());
+        return shown & control->geometry();
+    }
+    return control->geometry();
+}
+
+// Two controls overlap when they share more than the one-pixel seam that rounding twips to
+// pixels leaves between neighbours.
+bool Overlap(const QRect& a, const QRect& b) {
+    const QRect shared = a & b;
+    return shared.width() > 1 && shared.height() > 1;
+}
+
+// Whether b stands on a's row: their vertical extents overlap.
+bool SameRow(const QWidget* a, const QWidget* b) {
+    const QRect ra = a->geometry();
+    const QRect rb = b->geometry();
+    return ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+}
+
+// The family the window's Japanese font is drawn in: "ＭＳ Ｐゴシック", or the first installed of
+// the Japanese fonts behind it.
+QString JapaneseFamily() {
+    for (const char* family : {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}) {
+        if (QFontDatabase::hasFamily(QString::fromUtf8(family))) return QString::fromUtf8(family);
+    }
+    return QString();
+}
+
+// The number a caption such as "( 0-255 )" or "( 全角9文字 )" states, found on control's row
+// to its right, nearest first; -1 when the row holds none.
+int NumberOnRowOf(const QWidget* control, const QRegularExpression& caption) {
+    const QWidget* nearest = nullptr;
+    int number = -1;
+    for (const QWidget* sibling :
+         control->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRegularExpressionMatch match = caption.match(CaptionOf(sibling));
+        if (!match.hasMatch() || !SameRow(control, sibling) || sibling->x() <= control->x()) {
+            continue;
+        }
+        if (!nearest || sibling->x() < nearest->x()) {
+            nearest = sibling;
+            number = match.captured(1).toInt();
+        }
+    }
+    return number;
+}
+
+QStringList FieldRows() {
+    QStringList rows;
+    for (const WindowField& field : WindowFields()) rows.append(field.key.path());
+    return rows;
+}
+
+}  // namespace
 
 class MainWindowLayout : public QObject {
     Q_OBJECT
 
     std::unique_ptr<frmMain> window_;
+
+    QWidget* Find(const QString& name) const { return window_->findChild<QWidget*>(name); }
+    QTabWidget* Tabs() const { return window_->findChild<QTabWidget*>(QStringLiteral("stbForm")); }
 
 private slots:
     void initTestCase() {
@@ -317,51 +197,186 @@ private slots:
 
     void cleanupTestCase() { window_.reset(); }
 
-    void control_data() {
-        QTest::addColumn<Expected>("expected");
-        for (const Expected& row : ExpectedControls()) {
-            QTest::newRow(qPrintable(row.name)) << row;
+    // Tests and anyone debugging find a control by its name: one control a name, "name" or
+    // "name(i)".
+    void namesAreUniqueInTheWindowsStyle() {
+        static const QRegularExpression style(
+            QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\(\\d+\\))?$"));
+        QHash<QString, int> count;
+        for (const QWidget* control : NamedControls(*window_)) ++count[control->objectName()];
+        QVERIFY(count.size() > 400);
+        for (auto at = count.cbegin(); at != count.cend(); ++at) {
+            QVERIFY2(at.value() == 1, qPrintable(at.key()));
+            QVERIFY2(style.match(at.key()).hasMatch(), qPrintable(at.key()));
         }
     }
 
-    void control() {
-        QFETCH(Expected, expected);
-        const QList<QWidget*> found = window_->findChildren<QWidget*>(expected.name);
-        QCOMPARE(found.size(), 1);
-        QWidget* control = found.first();
-        QVERIFY2(control->inherits(qPrintable(expected.kind)), control->metaObject()->className());
-        QCOMPARE(CaptionOf(control), expected.caption);
+    // The window holds the controls of the field table and of its captions, and the few beside
+    // them, and nothing else.
+    void noControlBeyondTheDescription() {
+        QSet<QString> expected = ControlsBesideTheFields();
+        for (const WindowField& field : WindowFields()) {
+            for (const QString& name : field.controls) expected.insert(name);
+            for (const QString& name : field.labels) expected.insert(name);
+            expected.insert(field.frame);
+        }
+        for (const WindowCaptionEntry& entry : WindowCaptionEntries()) {
+            expected.insert(entry.objectName);
+        }
+        QSet<QString> actual;
+        for (const QWidget* control : NamedControls(*window_)) actual.insert(control->objectName());
+        QCOMPARE(actual - expected, QSet<QString>());
+        QCOMPARE(expected - actual, QSet<QString>());
+    }
 
-        const QPoint place(Px(expected.left), Px(expected.top));
-        if (expected.kind == QLatin1String(kFrame)) {
-            // Frames are placed relative to the whole tab control, on their tab's page.
-            QVERIFY(window_->findChild<QTabWidget*>(QStringLiteral("stbForm"))
-                        ->widget(expected.tab)
-                        ->isAncestorOf(control));
-            QCOMPARE(control->mapTo(window_->findChild<QTabWidget*>(QStringLiteral("stbForm")),
-                                    QPoint(0, 0)),
-                     place);
-        } else if (expected.container.isEmpty()) {
-            QCOMPARE(control->parentWidget(), window_->centralWidget());
-            QCOMPARE(control->pos(), place);
+    void fieldControls_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(WindowFields().size()); ++row) {
+            QTest::newRow(qPrintable(FieldRows().at(row))) << row;
+        }
+    }
+
+    // Each field's controls are of its kind, in its frame on its tab, each named by labels of
+    // that frame on the control's row, with the table's captions.
+    void fieldControls() {
+        QFETCH(int, row);
+        const WindowField& field = WindowFields().at(static_cast<std::size_t>(row));
+        QVERIFY(!field.controls.isEmpty());
+        for (const QString& name : field.controls) {
+            QWidget* control = Find(name);
+            QVERIFY2(control, qPrintable(name));
+            QVERIFY2(control->inherits(ClassOf(field.kind)), control->metaObject()->className());
+            QCOMPARE(control->parentWidget()->objectName(), field.frame);
+            QVERIFY(Tabs()->widget(field.tab)->isAncestorOf(control));
+            if (field.kind == FieldControl::Code) QVERIFY(field.list);
+        }
+        QWidget* control = Find(field.controls.first());
+        for (const QString& name : field.labels) {
+            QWidget* label = Find(name);
+            QVERIFY2(label, qPrintable(name));
+            QCOMPARE(label->parentWidget()->objectName(), field.frame);
+            QVERIFY2(SameRow(label, control), qPrintable(name));
+            QVERIFY(!WindowCaption(name).isEmpty());
+            QCOMPARE(CaptionOf(label), WindowCaption(name));
+        }
+        // The changes view names the field by these captions, and its first control.
+        const FieldPlace place = PlaceOfField(field.key);
+        QCOMPARE(place.control, field.controls.first());
+        QVERIFY2(place.caption.startsWith(Tabs()->tabText(field.tab) + CaptionSeparator.toString() +
+                                          CaptionOf(Find(field.frame))),
+                 qPrintable(place.caption));
+        QCOMPARE(WindowFieldOf(field.key), &field);
+    }
+
+    // Every save field is either in the table or shown by no control, and the ones in the
+    // table are there once.
+    void everyFieldHasOnePlace() {
+        QSet<QString> seen;
+        for (const SaveField& field : SaveFields(DecodedSave{})) {
+            const WindowField* row = WindowFieldOf(field.key);
+            const FieldPlace place = PlaceOfField(field.key);
+            if (row) {
+                QVERIFY2(!seen.contains(field.key.path()), qPrintable(field.key.path()));
+                seen.insert(field.key.path());
+            } else {
+                QVERIFY2(place.control.isEmpty(), qPrintable(field.key.path()));
+                QVERIFY2(place.caption.endsWith(HiddenFieldMark), qPrintable(place.caption));
+            }
+        }
+        QCOMPARE(seen.size(), static_cast<qsizetype>(WindowFields().size()));
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("text");
+        for (const WindowCaptionEntry& entry : WindowCaptionEntries())
+            QTest::newRow(qPrintable(entry.objectName)) << entry.objectName << entry.text;
+    }
+
+    // The window shows each caption of the table on the control of its name, and frames sit on
+    // the tab control.
+    void captions() {
+        QFETCH(QString, objectName);
+        QFETCH(QString, text);
+        QWidget* control = Find(objectName);
+        QVERIFY2(control, "no control of that name");
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(CaptionOf(control), text);
+        QCOMPARE(WindowCaption(objectName), text);
+        if (qobject_cast<QGroupBox*>(control)) {
+            QVERIFY(Tabs()->isAncestorOf(control));
         } else {
-            QCOMPARE(control->parentWidget()->objectName(), expected.container);
-            QCOMPARE(control->pos(), place);
+            QVERIFY(qobject_cast<QGroupBox*>(control->parentWidget()));
         }
-        if (expected.width > 0) {
-            QCOMPARE(control->size(), QSize(Px(expected.width), Px(expected.height)));
-        } else if (qobject_cast<QLabel*>(control)) {
-            // A label sized to its caption has the size Qt gives that caption in it.
-            QCOMPARE(control->size(), control->sizeHint());
-        }
+    }
 
-        // Nothing is cut off: a caption fits its control.
-        if (qobject_cast<QLabel*>(control)) {
-            QVERIFY2(control->sizeHint().width() <= control->width(),
-                     qPrintable(QStringLiteral("needs %1 px").arg(control->sizeHint().width())));
+    // Every control lies inside its frame, every frame on its tab's page and inside the tab
+    // control (frames are placed on the whole tab control), the tab control and the buttons
+    // inside the window's client area.
+    void everyControlInsideItsContainer() {
+        for (QWidget* control : NamedControls(*window_)) {
+            const QString name = control->objectName();
+            QWidget* parent = control->parentWidget();
+            QVERIFY2(parent, qPrintable(name));
+            if (qobject_cast<QGroupBox*>(control)) {
+                QWidget* page = nullptr;
+                for (int tab = 0; tab < Tabs()->count(); ++tab) {
+                    if (Tabs()->widget(tab)->isAncestorOf(control)) page = Tabs()->widget(tab);
+                }
+                QVERIFY2(page, qPrintable(name));
+                const QRect onTabs(control->mapTo(Tabs(), QPoint(0, 0)), control->size());
+                QVERIFY2(Tabs()->rect().contains(onTabs), qPrintable(name));
+            } else if (qobject_cast<QGroupBox*>(parent)) {
+                QVERIFY2(parent->rect().contains(control->geometry()), qPrintable(name));
+            } else {
+                QCOMPARE(parent, window_->centralWidget());
+                QVERIFY2(parent->rect().contains(control->geometry()), qPrintable(name));
+            }
+            QVERIFY2(!control->size().isEmpty(), qPrintable(name));
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(control);
-            button && expected.kind != "QPushButton") {
+    }
+
+    // Within a frame no two controls cover each other: what one shows is not under another.
+    void noTwoControlsOfAFrameOverlap() {
+        for (const QGroupBox* frame : window_->findChildren<QGroupBox*>()) {
+            QList<QWidget*> controls =
+                frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            // A frame's context menu is a window of its own, not a control on the frame.
+            controls.removeIf([](const QWidget* child) { return child->isWindow(); });
+            QVERIFY(!controls.isEmpty());
+            for (int a = 0; a < controls.size(); ++a) {
+                for (int b = a + 1; b < controls.size(); ++b) {
+                    QVERIFY2(!Overlap(ShownRect(controls[a]), ShownRect(controls[b])),
+                             qPrintable(controls[a]->objectName() + " and " +
+                                        controls[b]->objectName()));
+                }
+            }
+        }
+        // The two frames of a tab, and the tab control and the buttons, likewise.
+        for (int tab = 0; tab < Tabs()->count(); ++tab) {
+            const QList<QGroupBox*> frames = Tabs()->widget(tab)->findChildren<QGroupBox*>();
+            for (int a = 0; a < frames.size(); ++a)
+                for (int b = a + 1; b < frames.size(); ++b)
+                    QVERIFY(!Overlap(frames[a]->geometry(), frames[b]->geometry()));
+        }
+        const QList<QWidget*> client =
+            window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int a = 0; a < client.size(); ++a)
+            for (int b = a + 1; b < client.size(); ++b)
+                QVERIFY(!Overlap(client[a]->geometry(), client[b]->geometry()));
+    }
+
+    // Nothing is cut off: a caption fits its control, and a label without a size of its own
+    // takes its caption's.
+    void captionsFit() {
+        for (QWidget* control : NamedControls(*window_)) {
+            const QString name = control->objectName();
+            if (auto* label = qobject_cast<CaptionLabel*>(control)) {
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+                if (label->AutoSize()) QCOMPARE(label->size(), label->sizeHint());
+            }
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            if (!button || qobject_cast<QPushButton*>(control)) continue;
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
@@ -370,11 +385,22 @@ private slots:
                                                                    : QStyle::SE_CheckBoxContents,
                                                                &option, button);
             const int needed = button->fontMetrics().horizontalAdvance(button->text());
-            QVERIFY2(needed <= text.width(),
-                     qPrintable(QStringLiteral("needs %1 px of %2").arg(needed).arg(text.width())));
+            QVERIFY2(needed <= text.width(), qPrintable(QStringLiteral("%1 needs %2 px of %3")
+                                                            .arg(name)
+                                                            .arg(needed)
+                                                            .arg(text.width())));
         }
-        if (auto* spin = qobject_cast<uctUDText*>(control)) {
-            QCOMPARE(spin->Max(), double(expected.limit));
+    }
+
+    // Every spin box starts at 0 with the window's steps, timers and font, and with the Max its
+    // range caption states.
+    void spinBoxes() {
+        static const QRegularExpression range(QStringLiteral("^\\( 0-(\\d+) \\)$"));
+        const QList<uctUDText*> spins = window_->findChildren<uctUDText*>();
+        QCOMPARE(spins.size(), 5 + 3 + 1 + 3 + 8 * 9);
+        int withRange = 0;
+        for (const uctUDText* spin : spins) {
+            const QString name = spin->objectName();
             QCOMPARE(spin->Min(), 0.0);
             QCOMPARE(spin->Increment(), 1.0);
             QCOMPARE(spin->value(), 0.0);
@@ -383,28 +409,47 @@ private slots:
             QCOMPARE(spin->Text1()->text(), QStringLiteral("0"));
             QCOMPARE(QFontInfo(spin->font()).family(), JapaneseFamily());
             QCOMPARE(spin->font().pointSizeF(), 8.7652);
+            if (const int max = NumberOnRowOf(spin, range); max >= 0) {
+                QVERIFY2(spin->Max() == max, qPrintable(name));
+                ++withRange;
+            }
         }
-        if (auto* text = qobject_cast<QLineEdit*>(control)) {
-            // The limit is on typing; text set from code (a longer stored name) stays whole.
+        // All but the crew boxes, whose capacity caption follows the hull.
+        QCOMPARE(withRange, spins.size() - 8);
+    }
+
+    // A text box limits typing to the length its caption states (a ship's name: the bytes its
+    // field holds in the file) and no further; text set from code (a longer stored name) stays
+    // whole.
+    void textBoxes() {
+        static const QRegularExpression length(QStringLiteral("^\\( 全角(\\d+)文字 \\)$"));
+        const QList<QLineEdit*> texts = window_->findChildren<QLineEdit*>();
+        int boxes = 0;
+        for (QLineEdit* text : texts) {
+            if (qobject_cast<uctUDText*>(text->parentWidget())) continue;
+            ++boxes;
+            const int limit = text->objectName().startsWith(QStringLiteral("txtShipName("))
+                                  ? int(SaveLayout::ShipRecord::Name.width)
+                                  : NumberOnRowOf(text, length);
+            const int typed = 41;
             text->clear();
-            QTest::keyClicks(text, QString(std::min(expected.limit, 40) + 1, u'x'));
-            QCOMPARE(text->text().size(), std::min(expected.limit, 41));
+            QTest::keyClicks(text, QString(typed, u'x'));
+            QCOMPARE(text->text().size(), limit >= 0 ? limit : typed);
+            text->setText(QString(typed, u'y'));
+            QCOMPARE(text->text().size(), typed);
             text->clear();
         }
-        if (auto* box = qobject_cast<SelectionBox*>(control)) {
+        QCOMPARE(boxes, 2 + 8);
+        for (const SelectionBox* box : window_->findChildren<SelectionBox*>()) {
             QVERIFY(!box->isEditable());
         }
     }
 
-    void noControlBeyondTheDescription() {
-        QSet<QString> expected;
-        for (const Expected& row : ExpectedControls()) {
-            expected.insert(row.name);
-        }
-        QCOMPARE(expected.size(), ExpectedControls().size());
-        const QSet<QString> actual = NamedControls(*window_);
-        QCOMPARE(actual - expected, QSet<QString>());
-        QCOMPARE(expected - actual, QSet<QString>());
+    void tabCaptions() {
+        QCOMPARE(Tabs()->count(), WindowTabCount);
+        for (int tab = 0; tab < WindowTabCount; ++tab)
+            QCOMPARE(Tabs()->tabText(tab), WindowTabCaption(tab));
+        QCOMPARE(WindowTabCaption(WindowTabCount), QString());
     }
 
     void window() {
