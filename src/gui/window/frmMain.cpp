@@ -47,6 +47,7 @@
 #include "gui/window/FillSelectionBoxes.h"
 #include "gui/window/MaxGroupCommands.h"
 #include "gui/window/OpenFileCaption.h"
+#include "gui/window/ScreenFit.h"
 #include "gui/window/frmAbout.h"
 #include "gui/window/frmKeys.h"
 #include "gui/window/frmMainLayout.h"
@@ -77,6 +78,8 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     KeepTabStopOnCheckedOption({ui_.player.optVersion[0], ui_.player.optVersion[1]});
     const QSize client = centralWidget()->size();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // A window larger than its screen's free area scrolls its tabs instead (high-DPI scaling).
+    new ScreenFit(*this, ui_.commands);
 
     // Start at the screen's top-left corner; start-up then moves the window to its stored place.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
