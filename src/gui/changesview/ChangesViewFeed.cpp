@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/fields/WriteChanges.h"
+#include "gui/changesview/WindowOrder.h"
 #include "gui/changesview/frmChanges.h"
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/SelectionBox.h"
@@ -61,8 +62,9 @@ void ChangesViewFeed::Refresh() {
     }
     if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
     const PendingWrite pending = GatherPendingWrite(controls_, state_);
-    view_->ShowChanges(ChangesOfWrite(state_.Loaded.image(), pending.data, pending.options),
-                       SaveChangedOnDisk(state_));
+    WriteChanges changes = ChangesOfWrite(state_.Loaded.image(), pending.data, pending.options);
+    SortInWindowOrder(changes.rows, *controls_.commands.stbForm);
+    view_->ShowChanges(changes, SaveChangedOnDisk(state_));
 }
 
 // A row of the view names its control: show its tab and put the focus there.

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/controls/WindowFonts.h"
 #include "gui/document/SaveMessages.h"
 
 namespace {
@@ -33,6 +34,8 @@ frmChanges::frmChanges(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmChanges"));
     setWindowTitle(QStringLiteral("変更点"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A window of its own takes no font from its owner: it is given the main window's.
+    setFont(WindowFont());
 
     lblFileChanged = new QLabel(FileChangedOnDisk, this);
     lblFileChanged->setObjectName(QStringLiteral("lblFileChanged"));

@@ -38,6 +38,7 @@ struct MainMenus {
     QAction* Normal = nullptr;             // checked at start
     QAction* Chicken = nullptr;
     QMenu* help = nullptr;       // "ヘルプ"
+    QAction* mnuKeys = nullptr;  // "キー操作": the keys of the window
     QAction* version = nullptr;  // "バージョン"
 };
 

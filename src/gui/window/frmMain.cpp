@@ -41,11 +41,15 @@
 #include "gui/rules/CalendarHandlers.h"
 #include "gui/rules/EditModeCommands.h"
 #include "gui/rules/ShipRules.h"
+#include "gui/window/CommandTips.h"
 #include "gui/window/DroppedSaveFile.h"
+#include "gui/window/FieldToolTips.h"
 #include "gui/window/FillSelectionBoxes.h"
 #include "gui/window/MaxGroupCommands.h"
 #include "gui/window/OpenFileCaption.h"
+#include "gui/window/ScreenFit.h"
 #include "gui/window/frmAbout.h"
+#include "gui/window/frmKeys.h"
 #include "gui/window/frmMainLayout.h"
 #include "gui/window/frmRestore.h"
 
@@ -69,9 +73,13 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     BuildMainWindowMenus(*this, ui_.menus);
     AddCommandShortcuts(*this, *ui_.menus.open, *ui_.menus.close, *ui_.commands.cmdUpdate,
                         *ui_.commands.cmdRead);
+    AddCommandTips(*this, ui_);
+    new FieldToolTips(*ui_.commands.stbForm, this);
     KeepTabStopOnCheckedOption({ui_.player.optVersion[0], ui_.player.optVersion[1]});
     const QSize client = centralWidget()->size();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    // A window larger than its screen's free area scrolls its tabs instead (high-DPI scaling).
+    new ScreenFit(*this, ui_.commands);
 
     // Start at the screen's top-left corner; start-up then moves the window to its stored place.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -207,6 +215,7 @@ void frmMain::ConnectEvents() {
             ChooseChicken(targets);
         });
     });
+    connect(menus.mnuKeys, &QAction::triggered, this, &frmMain::OnKeys);
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
 
     connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
@@ -232,6 +241,13 @@ void frmMain::OnSponsorToggled(int index) {
 }
 
 void frmMain::OnVersion() { about_ = frmAbout::Open(this); }
+
+void frmMain::OnKeys() {
+    if (!keys_) keys_ = new frmKeys(frmKeys::WindowKeys(*this, ui_.menus), this);
+    keys_->show();
+    keys_->raise();
+    keys_->activateWindow();
+}
 
 // The backups of the save path, also of a file the last load found invalid: a backup is the way
 // back from a save that went wrong.

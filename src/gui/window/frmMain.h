@@ -18,6 +18,7 @@ class MaxGroupCommands;
 class OpenFileCaption;
 class Prompts;
 class frmAbout;
+class frmKeys;
 class frmRestore;
 struct EditModeTargets;
 struct SaveFlowContext;
@@ -92,6 +93,7 @@ private:
     void RunUserAction(Command&& command);
     void OnSponsorToggled(int index);
     void OnVersion();
+    void OnKeys();
     void OnRestore();
     void OpenRestoreIfAsked();
     void OnRecentFile(int index);
@@ -107,6 +109,7 @@ private:
     Prompts* prompts_ = nullptr;
     QPointer<frmAbout> about_;      // the open version dialog, if any
     QPointer<frmRestore> restore_;  // the open restore dialog, if any
+    QPointer<frmKeys> keys_;        // ヘルプ → キー操作, once opened
     std::unique_ptr<EditHistory> history_;
     ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
     MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus

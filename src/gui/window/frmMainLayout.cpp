@@ -547,5 +547,6 @@ void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {
 
     m.help = menu(bar, "help", "ヘルプ");
     bar->addMenu(m.help);
+    m.mnuKeys = item(m.help, "mnuKeys", "キー操作");
     m.version = item(m.help, "version", "バージョン");
 }

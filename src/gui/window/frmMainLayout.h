@@ -9,5 +9,5 @@ struct MainWindowControls;
 void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls);
 
 // Creates the menu bar: ファイル (開く, 最近使ったファイル >, バックアップから復元…, 終了),
-// 編集 > 設定 (Normal, Chicken), ヘルプ (バージョン).
+// 編集 > 設定 (Normal, Chicken), ヘルプ (キー操作, バージョン).
 void BuildMainWindowMenus(QMainWindow& window, MainMenus& menus);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "core/fields/WriteChanges.h"
 #include "core/savedata/SaveDiff.h"
@@ -52,6 +53,13 @@ QList<QStringList> ShownRows(WindowFixture& h) {
 QString Summary(WindowFixture& h) {
     ShownRows(h);
     return h.window->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
+}
+
+// Rows regardless of their order: the view lists them in the window's order, the comparison of
+// two files in the file's (tst_changes_view_order holds the view's order).
+QList<QStringList> Unordered(QList<QStringList> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // What a comparison of the file's fields before and after a write names, as rows.
@@ -113,8 +121,8 @@ void ChangesView::rowsAreWhatTheWriteStores() {
     QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
     const QByteArray after = ReadFileBytes(save);
     const QList<QStringList> stored = RowsOfDiff(before, after);
-    if (shown != stored) qWarning("edits: %s", qPrintable(script.join("; ")));
-    QCOMPARE(shown, stored);
+    if (Unordered(shown) != Unordered(stored)) qWarning("edits: %s", qPrintable(script.join("; ")));
+    QCOMPARE(Unordered(shown), Unordered(stored));
 }
 
 void ChangesView::followsEditsAndTypedBackLeavesNoRow() {
@@ -186,7 +194,7 @@ void ChangesView::clampOfTheWriteIsShown() {
     QCOMPARE(h.Spin("uctSpeed", 0)->value(), 190.0);  // the window itself still shows 190
     const QByteArray before = ReadFileBytes(save);
     WindowFixture::click(h.button("cmdUpdate"));
-    QCOMPARE(rows, RowsOfDiff(before, ReadFileBytes(save)));
+    QCOMPARE(Unordered(rows), Unordered(RowsOfDiff(before, ReadFileBytes(save))));
 }
 
 void ChangesView::fileChangedOnDiskIsSaid() {

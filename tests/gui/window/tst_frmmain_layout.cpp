@@ -546,7 +546,7 @@ private slots:
                  QStringList({"mnuUndo=元に戻す Ctrl+Z", "mnuRedo=やり直し Ctrl+Y", "=",
                               "mnuChanges=変更点", "=", "mnuMax=一括設定", "=", "config=設定"}));
         QCOMPARE(items("config"), QStringList({"Normal=Normal", "Chicken=Chicken"}));
-        QCOMPARE(items("help"), QStringList({"version=バージョン"}));
+        QCOMPARE(items("help"), QStringList({"mnuKeys=キー操作", "version=バージョン"}));
 
         QMainWindow host;
         MainMenus m;
