@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FontConfigWarmUp.h"
+#include "app/ProgramConsole.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
 #include "ui/frmMain.h"
@@ -30,14 +31,16 @@ void EndWhenTheWindowSystemFails(QtMsgType type, const QMessageLogContext& conte
 // The command line is read before QApplication exists, so that --help, --version and usage
 // errors work on a terminal without a display.
 int main(int argc, char* argv[]) {
-    const EditorCommandLine commandLine = ParseEditorCommandLine(ArgumentsOf(argc, argv));
+    const EditorCommandLine commandLine = ParseEditorCommandLine(ProgramArguments(argc, argv));
     switch (commandLine.outcome) {
         case EditorCommandLine::Outcome::ShowHelp:
         case EditorCommandLine::Outcome::ShowVersion:
-            std::fputs(qPrintable(commandLine.text), stdout);
+            UseStartingConsole();
+            std::fputs(commandLine.text.toUtf8().constData(), stdout);
             return 0;
         case EditorCommandLine::Outcome::Error:
-            std::fprintf(stderr, "navarune: %s\n", qPrintable(commandLine.text));
+            UseStartingConsole();
+            std::fprintf(stderr, "navarune: %s\n", commandLine.text.toUtf8().constData());
             return 2;
         case EditorCommandLine::Outcome::Run:
             break;

@@ -1,29 +1,10 @@
 #include "savedata/ShiftJisText.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <utility>
 
+#include "savedata/CodePage932.h"
+
 namespace {
-
-constexpr const char* CodePage932 = "windows-31j";
-
-// Opening an ICU converter costs about a microsecond, so each thread keeps one of each.
-QStringDecoder& Decoder() {
-    thread_local QStringDecoder decoder(CodePage932);
-    decoder.resetState();
-    return decoder;
-}
-
-// Qt 6.4's resetState() leaves the error count of an ICU converter set, so an encoder that
-// met an unencodable character is built anew. In place: a moved ICU converter keeps reporting
-// its errors to the state of the object it was moved from.
-QStringEncoder& Encoder() {
-    thread_local std::optional<QStringEncoder> encoder;
-    if (!encoder || encoder->hasError()) encoder.emplace(CodePage932);
-    encoder->resetState();
-    return *encoder;
-}
 
 // Characters that Japanese input methods outside Windows produce in their JIS forms, where code
 // page 932 holds the same glyph under another code point: "〜" (wave dash) is stored as the
@@ -48,7 +29,7 @@ QString InCodePage932Forms(QStringView text) {
 
 QString DecodeShiftJisField(QByteArrayView field) {
     const qsizetype end = field.indexOf('\0');
-    return Decoder().decode(end < 0 ? field : field.first(end));
+    return DecodeCodePage932(end < 0 ? field : field.first(end));
 }
 
 std::optional<QByteArray> EncodeShiftJis(QStringView text) {
@@ -57,10 +38,7 @@ std::optional<QByteArray> EncodeShiftJis(QStringView text) {
     // the encoder would hold back a lone one at the end as unfinished input and drop it.
     for (QChar character : text)
         if (character.isSurrogate()) return std::nullopt;
-    QStringEncoder& encoder = Encoder();
-    QByteArray bytes = encoder.encode(InCodePage932Forms(text));
-    if (encoder.hasError()) return std::nullopt;
-    return bytes;
+    return EncodeCodePage932(InCodePage932Forms(text));
 }
 
 std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes) {
@@ -69,7 +47,8 @@ std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes
     // Code page 932 holds no character outside the basic plane, so every character is one QChar.
     QByteArray cut;
     for (QChar character : InCodePage932Forms(text)) {
-        const QByteArray piece = Encoder().encode(QStringView(&character, 1));
+        const QByteArray piece =
+            EncodeCodePage932(QStringView(&character, 1)).value_or(QByteArray());
         if (cut.size() + piece.size() > maxBytes) break;
         cut += piece;
     }

@@ -1,6 +1,7 @@
 #include "settings/IniFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -21,13 +22,20 @@
 
 namespace {
 
-// The settings file keeps its text in the system's 8-bit code page.
+// The settings file keeps its text in UTF-8, the 8-bit code page of Linux systems: on Windows a
+// path narrowed to the local code page would lose every character it lacks (a Japanese folder
+// under a Western one). A value that is no UTF-8 is read in the local code page, as a file
+// written there by an earlier program holds it.
 std::string ToStore(const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString FromStore(const char* text) { return QString::fromLocal8Bit(text); }
+QString FromStore(const char* text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(QByteArrayView(text));
+    return utf8.hasError() ? QString::fromLocal8Bit(text) : decoded;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -117,8 +125,7 @@ const CSimpleIniA* Load(const QString& fileName, LoadResult& result) {
 // ---- Editing the text in place -----------------------------------------------------------------
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -236,8 +243,9 @@ std::string EditedText(std::string_view text, const std::string& section, const 
         if (lastOfSection) {
             Line& last = lines[*lastOfSection];
             if (last.ending.empty()) last.ending = newline;
-            last.rewritten = std::string(last.written ? std::string_view(last.rewritten) : last.text) +
-                             std::string(last.ending) + stored;
+            last.rewritten =
+                std::string(last.written ? std::string_view(last.rewritten) : last.text) +
+                std::string(last.ending) + stored;
             last.written = true;
             last.ending = {};
         } else {
@@ -292,7 +300,8 @@ QString GetIniData(const QString& strFileName, const QString& strSection, const 
     LoadResult result;
     const CSimpleIniA* ini = Load(strFileName, result);
     if (!ini || result != LoadResult::Loaded) return strDefault;
-    const char* value = ini->GetValue(ToStore(strSection).c_str(), ToStore(strKey).c_str(), nullptr);
+    const char* value =
+        ini->GetValue(ToStore(strSection).c_str(), ToStore(strKey).c_str(), nullptr);
     return value ? FromStore(value) : strDefault;
 }
 

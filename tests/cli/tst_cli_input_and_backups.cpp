@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "base/AtomicFile.h"
@@ -26,6 +27,22 @@ QByteArray Utf16WithMark(const QString& text) {
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return bytes;
 }
+
+// Standard input that never ends: zero bytes for as long as they are read, on every system
+// (/dev/zero only exists on Unix).
+class EndlessZeros : public QIODevice {
+public:
+    EndlessZeros() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 1 << 16; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        std::fill_n(data, maxSize, '\0');
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 }  // namespace
 
@@ -67,11 +84,13 @@ void TestCliInputAndBackups::standardInputAndFileReadAlike_data() {
     QTest::newRow("UTF-8") << QByteArray(R"({"SaveData": {"Money": 77}})") << 0 << QString();
     QTest::newRow("UTF-16 with its byte order mark")
         << Utf16WithMark(QStringLiteral(R"({"SaveData": {"Money": 77}})")) << 2
-        << QStringLiteral("navarune-cli: input is UTF-16 text (byte order mark); give the JSON "
-                          "as UTF-8\n");
+        << QStringLiteral(
+               "navarune-cli: input is UTF-16 text (byte order mark); give the JSON "
+               "as UTF-8\n");
     QTest::newRow("invalid UTF-8 in a name")
         << QByteArray("{\"SaveData\": {\"FirstName\": \"A\xC3(\"}}") << 2
-        << QStringLiteral("navarune-cli: input is not valid JSON: invalid UTF8 string at offset 29\n");
+        << QStringLiteral(
+               "navarune-cli: input is not valid JSON: invalid UTF8 string at offset 29\n");
 }
 
 // The same bytes give the same outcome and message whether they come from a file or from
@@ -103,16 +122,13 @@ void TestCliInputAndBackups::endlessInputRefused_data() {
 // Nothing past the limit is read: /dev/zero would otherwise fill the memory.
 void TestCliInputAndBackups::endlessInputRefused() {
     QFETCH(QString, source);
-    if (source != QLatin1String("-") && !QFile::exists(source)) QSKIP("no such device here");
+    if (source != QLatin1String("-") && !QFile::exists(source))
+        QSKIP("the system has no device that reads without end (Windows: NUL reads empty)");
     CliRun run;
-    QFile zero(QStringLiteral("/dev/zero"));
-    QBuffer large;
-    QIODevice* in = &large;
-    if (source == QLatin1String("-") && zero.open(QIODevice::ReadOnly)) in = &zero;
-    if (in == &large) {
-        large.setData(QByteArray(MaximumWriteInputSize + 10, ' '));
-        large.open(QIODevice::ReadOnly);
-    }
+    EndlessZeros zeros;
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    QIODevice* in = source == QLatin1String("-") ? static_cast<QIODevice*>(&zeros) : &empty;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
     run.status = RunCli({"navarune-cli", "write", savePath(), source}, *in, out, err);
@@ -172,8 +188,8 @@ void TestCliInputAndBackups::gameSaveLandingBeforeTheRenameIsKept() {
 
 void TestCliInputAndBackups::commitFailureKeepsFileAndBackups() {
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(RunWithBytes({"write", savePath()},
-                              QByteArray(R"({"SaveData": {"Money": )") + QByteArray::number(i) + "}}")
+        QCOMPARE(RunWithBytes({"write", savePath()}, QByteArray(R"({"SaveData": {"Money": )") +
+                                                         QByteArray::number(i) + "}}")
                      .status,
                  0);
     const QStringList backups = ListBackups(savePath());
@@ -194,9 +210,8 @@ void TestCliInputAndBackups::commitFailureKeepsFileAndBackups() {
 
 void TestCliInputAndBackups::backupsListedNewestFirst() {
     for (int money : {1, 2, 3})
-        QCOMPARE(RunWithBytes({"write", savePath()},
-                              QByteArray(R"({"SaveData": {"Money": )") + QByteArray::number(money) +
-                                  "}}")
+        QCOMPARE(RunWithBytes({"write", savePath()}, QByteArray(R"({"SaveData": {"Money": )") +
+                                                         QByteArray::number(money) + "}}")
                      .status,
                  0);
     // The newest backup holds money 2, as the file did before the last write; make the file

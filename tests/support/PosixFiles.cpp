@@ -4,13 +4,23 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
-#include <csignal>
 #include <unistd.h>
+
+#include <csignal>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <QDir>
 #endif
 
 bool MakeHardLink(const QString& existing, const QString& link) {
 #ifdef Q_OS_UNIX
-    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) == 0;
+    return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) ==
+           0;
+#elif defined(Q_OS_WIN)
+    return CreateHardLinkW(QDir::toNativeSeparators(link).toStdWString().c_str(),
+                           QDir::toNativeSeparators(existing).toStdWString().c_str(), nullptr);
 #else
     Q_UNUSED(existing);
     Q_UNUSED(link);
