@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -16,17 +17,23 @@ bool Leads(DWORD which) {
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+// The same bytes as on every other system: UTF-8 with LF line ends, not CR LF.
+void Untranslated(FILE* stream) {
+    if (const int handle = _fileno(stream); handle >= 0) _setmode(handle, _O_BINARY);
+}
+
 }  // namespace
 
 void UseStartingConsole() {
     const bool output = Leads(STD_OUTPUT_HANDLE);
     const bool error = Leads(STD_ERROR_HANDLE);
-    if (output && error) return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    if (!output) std::freopen("CONOUT$", "w", stdout);
-    if (!error) std::freopen("CONOUT$", "w", stderr);
-    // The texts are UTF-8, as on every other system.
-    SetConsoleOutputCP(CP_UTF8);
+    if ((!output || !error) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!output) std::freopen("CONOUT$", "w", stdout);
+        if (!error) std::freopen("CONOUT$", "w", stderr);
+        SetConsoleOutputCP(CP_UTF8);
+    }
+    Untranslated(stdout);
+    Untranslated(stderr);
 }
 
 QStringList ProgramArguments(int, const char* const*) {

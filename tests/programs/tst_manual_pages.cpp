@@ -200,7 +200,7 @@ void TestManualPages::versionAsPrinted() {
     QFETCH(QString, program);
     const QString version = Help(program, {QStringLiteral("--version")}).trimmed();
     QCOMPARE(version,
-             QFileInfo(program).fileName() + u' ' + QStringLiteral(NAVARUNE_PROJECT_VERSION));
+             QFileInfo(program).completeBaseName() + u' ' + QStringLiteral(NAVARUNE_PROJECT_VERSION));
     const QString title = ReadManPage(page).title;
     QVERIFY2(title.endsWith(QStringLiteral(" \"%1\" \"User Commands\"").arg(version)),
              qPrintable(title));

@@ -89,6 +89,9 @@ void TestProgramOptions::editorUsageErrorsWithoutDisplay() {
 
 // Starting the window without a display ends with status 1 and says why, not with a core dump.
 void TestProgramOptions::editorWithoutDisplayEndsWithAMessage() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no session without a display: its window system is part of the system");
+#endif
     const ProgramRun run = RunProgram(Editor, {});
     QVERIFY2(run.finished, qPrintable(run.err));
     QCOMPARE(run.status, 1);

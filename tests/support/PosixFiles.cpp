@@ -28,6 +28,21 @@ bool MakeHardLink(const QString& existing, const QString& link) {
 #endif
 }
 
+bool MakeSymbolicLink(const QString& target, const QString& link) {
+#ifdef Q_OS_WIN
+    if (!CreateSymbolicLinkW(QDir::toNativeSeparators(link).toStdWString().c_str(),
+                             QDir::toNativeSeparators(target).toStdWString().c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return false;
+    // A system that makes something else (Wine: a link that reads as no link) cannot.
+    if (QFileInfo(link).isSymLink() && QFileInfo(link).isFile()) return true;
+    QFile::remove(link);
+    return false;
+#else
+    return QFile::link(target, link);
+#endif
+}
+
 bool SetOwner(const QString& path, quint32 owner, quint32 group) {
 #ifdef Q_OS_UNIX
     return ::chown(QFile::encodeName(path).constData(), owner, group) == 0;

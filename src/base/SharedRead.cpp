@@ -1,0 +1,3 @@
+#include "base/SharedRead.h"
+
+bool OpenForSharedReading(QFile& file) { return file.open(QIODevice::ReadOnly); }
