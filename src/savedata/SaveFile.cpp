@@ -59,8 +59,9 @@ SaveResult LockSaveFile(FileLock& lock) {
         case FileLock::Result::CannotCreate:
             break;
     }
-    return {SaveStatus::CommitFailed,
-            QStringLiteral("%1: cannot create the lock file: %2").arg(lock.path(), lock.errorString())};
+    return {
+        SaveStatus::CommitFailed,
+        QStringLiteral("%1: cannot create the lock file: %2").arg(lock.path(), lock.errorString())};
 }
 
 QString LockPath(const QFileInfo& info) {
@@ -77,7 +78,8 @@ using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 //  check again that the file still holds the bytes just read → commit (rename) → prune old
 //  backups. Anything that fails before the commit, the commit included, removes the new backup
 //  again, so the backup folder is left as it was.
-SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, const ImageEdit& edit) {
+SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage,
+                           const ImageEdit& edit) {
     const QFileInfo info(path);
     if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
     if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
@@ -134,9 +136,8 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
 
 SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveOptions& options,
                           const QByteArray* readImage) {
-    return ReplaceSaveFile(path, readImage, [&](QByteArray& image) {
-        return EncodeSaveImage(image, data, options);
-    });
+    return ReplaceSaveFile(
+        path, readImage, [&](QByteArray& image) { return EncodeSaveImage(image, data, options); });
 }
 
 }  // namespace
@@ -178,8 +179,9 @@ SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath)
     if (SaveResult access = CheckReadableFile(info); !access.ok())
         return {access.status, backupPath};
     if (SaveResult read = ReadWholeFile(backupPath, backup); !read.ok())
-        return {read.status, backupPath + (read.detail.isEmpty() ? QString()
-                                                                 : QStringLiteral(": ") + read.detail)};
+        return {
+            read.status,
+            backupPath + (read.detail.isEmpty() ? QString() : QStringLiteral(": ") + read.detail)};
     if (const SaveStatus valid = CheckSaveImage(backup); valid != SaveStatus::Ok)
         return {valid, backupPath};
     return ReplaceSaveFile(savePath, nullptr, [&backup](QByteArray& image) {

@@ -48,8 +48,8 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP("Windows keeps no permission bits for group and others (only a read-only attribute)");
 #endif
-        const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                 QFileDevice::ReadGroup;
+        const auto permissions =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(path(), permissions));
         QVERIFY(WriteFileAtomically(path(), "new"));
         // Owner, group and other bits (the user bits say what this process may do).
@@ -60,7 +60,9 @@ private slots:
         const QString link = dir_->filePath("link");
         if (!MakeSymbolicLink(path(), link)) {
 #ifdef Q_OS_WIN
-            QSKIP("this Windows user may not make symbolic links (developer mode or an administrator)");
+            QSKIP(
+                "this Windows user may not make symbolic links (developer mode or an "
+                "administrator)");
 #endif
             QFAIL("cannot make a symbolic link");
         }
