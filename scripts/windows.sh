@@ -42,5 +42,9 @@ if [ $run_tests = 1 ]; then
 fi
 if [ $make_zip = 1 ]; then
   scripts/windows/pack.sh "$build" "$qt"
+  if [ $run_tests = 1 ]; then
+    version=$(sed -n 's/^project(Navarune VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    scripts/windows/check-zip.sh "dist/navarune-$version-win64.zip" "$build" build
+  fi
 fi
 echo "windows: done in $(( $(date +%s) - started )) s"

@@ -4,13 +4,14 @@ windows_sudo() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# The cross compiler, Wine, the host Qt tools (moc, rcc, uic of the same version) and what
-# apt-get source needs.
+# The cross compiler, Wine, the host Qt tools (moc, rcc, uic of the same version), what
+# apt-get source needs, and a virtual display with a screenshot tool for the look check.
 windows_install_packages() {
   local packages=(cmake ninja-build dpkg-dev zip unzip file qt6-base-dev qt6-base-dev-tools
                   qt6-translations-l10n libsimpleini-dev nlohmann-json3-dev
                   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                  mingw-w64-x86-64-dev wine wine64 fonts-ipafont)
+                  mingw-w64-x86-64-dev wine wine64 fonts-ipafont
+                  xvfb x11-apps imagemagick)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
