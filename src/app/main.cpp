@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,15 +14,43 @@ namespace {
 
 QtMessageHandler toolkitHandler = nullptr;
 
-// When QApplication cannot reach a display it reports why and then aborts, which leaves a core
-// dump. While it starts, a fatal message ends the program with an ordinary failure status
-// instead, after the toolkit's own explanation.
+// What the toolkit said while QApplication started, held back until it is known whether it did.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+// When QApplication cannot reach a display it reports why at length (the plugins it could
+// load, how to choose one) and then aborts, which leaves a core dump. While it starts, its
+// messages are held back; a fatal one ends the program with an ordinary failure status and
+// the one line below instead.
 void EndWhenTheWindowSystemFails(QtMsgType type, const QMessageLogContext& context,
                                  const QString& message) {
-    if (toolkitHandler != nullptr) toolkitHandler(type, context, message);
-    if (type != QtFatalMsg) return;
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.file), QByteArray(context.function),
+                             QByteArray(context.category), context.line, message});
+        return;
+    }
     std::fputs("navarune: the window cannot be opened: no display could be reached\n", stderr);
     std::_Exit(1);
+}
+
+// A window system that started: what it said goes out as it would have.
+void PassHeldMessages() {
+    for (const HeldMessage& held : std::as_const(heldMessages)) {
+        const QMessageLogContext context(
+            held.file.isNull() ? nullptr : held.file.constData(), held.line,
+            held.function.isNull() ? nullptr : held.function.constData(),
+            held.category.isNull() ? nullptr : held.category.constData());
+        if (toolkitHandler != nullptr)
+            toolkitHandler(held.type, context, held.text);
+        else
+            qt_message_output(held.type, context, held.text);
+    }
+    heldMessages.clear();
 }
 
 }  // namespace
@@ -50,6 +79,7 @@ int main(int argc, char* argv[]) {
     toolkitHandler = qInstallMessageHandler(EndWhenTheWindowSystemFails);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    PassHeldMessages();
 
     // After the command line, whose help and errors are in English throughout.
     InstallQtTranslations(app, QtTranslationsFolder());
