@@ -1,10 +1,13 @@
 #include "base/AtomicFile.h"
 
-#include "base/FileSystem.h"
-
 #include <cerrno>
 
+#include "base/FileSystem.h"
+#include "base/SharedRead.h"
+
 namespace {
+
+constexpr int CommitWaitMilliseconds = 2000;
 
 AtomicFileFault::Hook& CurrentFault() {
     static AtomicFileFault::Hook hook;
@@ -91,6 +94,9 @@ bool AtomicFile::sync() {
 
 bool AtomicFile::commit() {
     if (faulted(Step::Commit)) return false;
+    // A reader that has the file open for a moment (another writer checking it, the game) would
+    // make the rename fail on Windows.
+    WaitUntilReplaceable(path_, CommitWaitMilliseconds);
     errno = 0;
     if (!file_.commit()) {
         failedStep_ = Step::Commit;

@@ -1,3 +1,5 @@
 #include "base/SharedRead.h"
 
 bool OpenForSharedReading(QFile& file) { return file.open(QIODevice::ReadOnly); }
+
+void WaitUntilReplaceable(const QString&, int) {}

@@ -2,7 +2,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 
 #include "base/SharedRead.h"
 
@@ -23,4 +25,21 @@ bool OpenForSharedReading(QFile& file) {
     if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
     _close(descriptor);
     return false;
+}
+
+void WaitUntilReplaceable(const QString& path, int timeoutMilliseconds) {
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    for (;;) {
+        // The rename over a file is refused while anything has it open, even sharing its
+        // deletion; an open without sharing succeeds only when nothing has.
+        const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
+            return;
+        }
+        if (GetLastError() != ERROR_SHARING_VIOLATION || deadline.hasExpired()) return;
+        QThread::msleep(5);
+    }
 }
