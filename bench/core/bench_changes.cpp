@@ -6,8 +6,8 @@
 //   build/bench/bench_changes --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include "changes/WriteChanges.h"
-#include "savedata/SaveImage.h"
+#include "core/fields/WriteChanges.h"
+#include "core/savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "savedata/SaveFile.h"
-#include "savedata/SaveImage.h"
+#include "core/savedata/SaveFile.h"
+#include "core/savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {

@@ -1,19 +1,21 @@
 // The settings file as a start and a close use it, on a file grown to 10 MB by lines the program
 // does not own: the four values read at start, and the four written at close.
 //
-//   build/bench/bench_settings_file --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/bench/bench_settings_file --benchmark_repetitions=5
+//   --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
 
 namespace {
 
 QString BigSettingsFile(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("navarune.ini"));
-    QByteArray text = "[WindowPosition]\nLeft=1\nTop=2\n[AppSetting]\nmode=0\nSaveFile=/x\n[Other]\n";
+    QByteArray text =
+        "[WindowPosition]\nLeft=1\nTop=2\n[AppSetting]\nmode=0\nSaveFile=/x\n[Other]\n";
     while (text.size() < 10 * 1024 * 1024)
         text += "key" + QByteArray::number(text.size()) + "=a value of some other program\n";
     QFile file(path);

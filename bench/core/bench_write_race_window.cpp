@@ -2,14 +2,15 @@
 // file holds the bytes it read, to the end of the rename that replaces it. Measured through the
 // atomic-file seam, per write.
 //
-//   build/bench/bench_write_race_window --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+//   build/bench/bench_write_race_window --benchmark_repetitions=10
+//   --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "base/AtomicFile.h"
-#include "savedata/SaveFile.h"
+#include "core/base/AtomicFile.h"
+#include "core/savedata/SaveFile.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "app/StartUp.h"
-#include "savedata/SaveFile.h"
-#include "savedata/window/SaveFlowContext.h"
+#include "core/savedata/SaveFile.h"
+#include "gui/document/SaveFlowContext.h"
+#include "gui/window/frmMain.h"
 #include "support/RecordingPrompts.h"
 #include "support/RichSave.h"
 #include "support/WindowProbe.h"
-#include "ui/frmMain.h"
 
 // A started window with the rich save loaded, its settings and save in a temporary folder; not
 // shown, so that what is measured is the window's own work.

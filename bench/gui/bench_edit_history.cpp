@@ -6,12 +6,12 @@
 
 #include "GuiBenchmarkMain.h"
 #include "LoadedWindow.h"
-#include "changes/WriteChanges.h"
-#include "savedata/window/PendingWrite.h"
-#include "savedata/window/SaveFlowContext.h"
-#include "ui/WindowSnapshot.h"
-#include "ui/controls/uctUDText.h"
-#include "ui/frmMain.h"
+#include "core/fields/WriteChanges.h"
+#include "gui/controls/uctUDText.h"
+#include "gui/document/PendingWrite.h"
+#include "gui/document/SaveFlowContext.h"
+#include "gui/history/WindowSnapshot.h"
+#include "gui/window/frmMain.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "GuiBenchmarkMain.h"
 #include "LoadedWindow.h"
 #include "app/StartUp.h"
-#include "savedata/SaveFile.h"
-#include "savedata/window/LoadSaveFile.h"
-#include "savedata/window/SaveBinding.h"
-#include "savedata/window/SaveFlowContext.h"
-#include "savedata/window/WriteSaveFile.h"
+#include "core/savedata/SaveFile.h"
+#include "gui/document/LoadSaveFile.h"
+#include "gui/document/SaveBinding.h"
+#include "gui/document/SaveFlowContext.h"
+#include "gui/document/WriteSaveFile.h"
+#include "gui/window/frmMain.h"
 #include "support/RecordingPrompts.h"
 #include "support/RichSave.h"
 #include "support/WindowProbe.h"
-#include "ui/frmMain.h"
 
 namespace {
 

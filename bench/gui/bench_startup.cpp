@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "GuiBenchmarkMain.h"
-#include "ui/frmMain.h"
+#include "gui/window/frmMain.h"
 
 namespace {
 

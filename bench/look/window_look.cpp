@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <functional>
 
-#include "support/RichSave.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/StartUp.h"
-#include "ui/frmMain.h"
+#include "gui/window/frmMain.h"
+#include "support/RichSave.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include "program/HelpText.h"
-#include "program/Version.h"
+#include "core/program/HelpText.h"
+#include "core/program/Version.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 #include "app/WindowPosition.h"
-#include "rules/EditMode.h"
-#include "savedata/window/RecentFiles.h"
-#include "settings/SettingsKeys.h"
-#include "settings/StartFolder.h"
-#include "settings/StoredNumber.h"
-#include "ui/frmMain.h"
+#include "core/rules/EditMode.h"
+#include "core/settings/RecentFiles.h"
+#include "core/settings/SettingsKeys.h"
+#include "core/settings/StartFolder.h"
+#include "core/settings/StoredNumber.h"
+#include "gui/window/frmMain.h"
 
 namespace K = SettingsKeys;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/controls/Twips.h"
+#include "gui/controls/Twips.h"
 
 qint32 PixelsToStoredTwips(int pixels) { return pixels * kTwipsPerPixel; }
 

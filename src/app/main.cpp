@@ -8,7 +8,7 @@
 #include "app/ProgramConsole.h"
 #include "app/QtTranslations.h"
 #include "app/StartUp.h"
-#include "ui/frmMain.h"
+#include "gui/window/frmMain.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "cli/ListsCommand.h"
 #include "cli/SaveJson.h"
 #include "cli/WriteInput.h"
-#include "program/HelpText.h"
-#include "program/Version.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/SaveDocument.h"
+#include "core/program/HelpText.h"
+#include "core/program/Version.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveDocument.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "cli/CliExitStatus.h"
 #include "cli/SaveJson.h"
-#include "savedata/SaveDiff.h"
-#include "savedata/SaveFile.h"
+#include "core/savedata/SaveDiff.h"
+#include "core/savedata/SaveFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "codelists/CodeList.h"
+#include "core/codelists/CodeList.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "savedata/SaveDataFields.h"
+#include "core/savedata/SaveDataFields.h"
 
 namespace {
 

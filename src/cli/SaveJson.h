@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "savedata/SaveData.h"
+#include "core/savedata/SaveData.h"
 
 // {"SaveData": {...}, "SaveOptions": {...}}, keyed by the record's field names, values as
 // decoded; an empty slot's Hull is shown as the none code 255.

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "savedata/SaveData.h"
+#include "core/savedata/SaveData.h"
 
 // The most JSON the write command reads: a dump of a whole save is about 20 KB.
 inline constexpr qsizetype MaximumWriteInputSize = 4 * 1024 * 1024;

@@ -9,13 +9,13 @@
 #include <sys/stat.h>  // mkfifo
 #endif
 
-#include "savedata/SaveBackup.h"
-#include "savedata/SaveLayout.h"
-#include "savedata/window/SaveMessages.h"
-#include "settings/IniFile.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveLayout.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 namespace L = SaveLayout;
 

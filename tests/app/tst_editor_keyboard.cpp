@@ -4,12 +4,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "savedata/window/SaveMessages.h"
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
 #include "support/RichSave.h"
 #include "support/TypedKeys.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 using namespace Qt::StringLiterals;
 

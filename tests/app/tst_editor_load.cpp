@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "codelists/CodeList.h"
-#include "savedata/window/SaveMessages.h"
-#include "settings/IniFile.h"
+#include "core/codelists/CodeList.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 // Loading a save file into the window: every field reaches its control, the rules the values
 // set off run, and the failure paths leave the window as a player expects.

@@ -5,13 +5,13 @@
 #include <QTest>
 
 #include "app/CommandLine.h"
-#include "program/Version.h"
-#include "savedata/window/SaveMessages.h"
-#include "settings/IniFile.h"
-#include "settings/StartFolder.h"
+#include "core/program/Version.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/StartFolder.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 // The ways to a save file besides 開く: a file dropped onto the window, and a file named on the
 // command line.

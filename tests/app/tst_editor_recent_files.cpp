@@ -4,12 +4,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "savedata/window/RecentFiles.h"
-#include "savedata/window/SaveMessages.h"
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/RecentFiles.h"
+#include "gui/controls/RecentFilesMenu.h"
+#include "gui/document/SaveMessages.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/RecentFilesMenu.h"
 
 // ファイル → 最近使ったファイル: the files loaded before, newest first, kept in the settings
 // file's section of their own; a file that is gone is shown greyed and leaves the list when

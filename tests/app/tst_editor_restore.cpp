@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "savedata/SaveBackup.h"
-#include "savedata/window/SaveMessages.h"
-#include "savedata/window/UnwrittenEdits.h"
+#include "core/savedata/SaveBackup.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
+#include "gui/document/UnwrittenEdits.h"
+#include "gui/window/frmRestore.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
-#include "ui/frmRestore.h"
 
 // ファイル → バックアップから復元…: the backups of the open save, newest first, and a restore
 // that writes a backup's bytes over the save the safe way, keeping what it replaced.

@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "settings/IniFile.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 // The editor's life from start to close: what it reads from its settings file, the order in
 // which it sets itself up, and what it stores when it closes.

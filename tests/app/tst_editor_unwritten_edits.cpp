@@ -13,13 +13,13 @@
 #include <functional>
 
 #include "app/StartUp.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/window/SaveMessages.h"
-#include "savedata/window/UnwrittenEdits.h"
-#include "settings/IniFile.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
+#include "gui/document/UnwrittenEdits.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 // Edits the player has not written: the window knows them, and asks before closing, 開く, a
 // dropped file, a file opened before or 再読込 would lose them. Without them nothing asks.

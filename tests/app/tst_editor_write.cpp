@@ -5,17 +5,17 @@
 #include <QTest>
 #include <optional>
 
-#include "base/AtomicFile.h"
-#include "base/FileSystem.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/window/SaveMessages.h"
-#include "savedata/window/UnwrittenEdits.h"
-#include "savedata/window/WriteSaveFile.h"
-#include "settings/IniFile.h"
+#include "core/base/AtomicFile.h"
+#include "core/base/FileSystem.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/settings/IniFile.h"
+#include "gui/controls/TabControl.h"
+#include "gui/document/SaveMessages.h"
+#include "gui/document/UnwrittenEdits.h"
+#include "gui/document/WriteSaveFile.h"
 #include "support/PosixFiles.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/TabControl.h"
 
 // Writing the window back: edits made through the controls reach exactly their bytes, the
 // edit mode's limits hold, and a write that cannot be done leaves the file alone and says why.
@@ -309,8 +309,9 @@ void EditorWrite::failedWrite_data() {
         << Spoil::ShipNameUnencodable
         << QStringLiteral("「2隻目の船名」にセーブファイルに保存できない文字があります。") +
                unchanged;
-    QTest::newRow("commit fails")
-        << Spoil::CommitFails << QStringLiteral("セーブファイルに書き込めませんでした。") + unchanged;
+    QTest::newRow("commit fails") << Spoil::CommitFails
+                                  << QStringLiteral("セーブファイルに書き込めませんでした。") +
+                                         unchanged;
     QTest::newRow("another write under way")
         << Spoil::AnotherWriter
         << QStringLiteral("別の書き込みが実行中のため書き込めません。") + unchanged;
@@ -406,7 +407,9 @@ void EditorWrite::failedWrite() {
                  .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
                  .size(),
              // the settings file, the save if it is there, the other writer's lock if there is one
-             spoil == Spoil::Vanished ? 1 : spoil == Spoil::AnotherWriter ? 3 : 2);
+             spoil == Spoil::Vanished        ? 1
+             : spoil == Spoil::AnotherWriter ? 3
+                                             : 2);
     // Nothing was read back: the window keeps the user's values.
     QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
     QVERIFY(h.button("cmdUpdate")->isEnabled());

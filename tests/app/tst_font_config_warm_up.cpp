@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "app/FontConfigWarmUp.h"
-#include "ui/controls/WindowFonts.h"
+#include "gui/controls/WindowFonts.h"
 
 // The fonts read ahead while the application starts, as the editor's main() does it: the window
 // then finds the same fonts, and waiting is safe however often and whenever it is done.

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "cli/CliCommands.h"
-#include "savedata/SaveBackup.h"
+#include "core/savedata/SaveBackup.h"
 #include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 

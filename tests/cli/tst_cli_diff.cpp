@@ -8,7 +8,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/DiffCommand.h"
-#include "savedata/SaveBackup.h"
+#include "core/savedata/SaveBackup.h"
 #include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 

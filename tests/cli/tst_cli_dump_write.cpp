@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "cli/CliCommands.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/SaveFile.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveFile.h"
 #include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 

@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/AtomicFile.h"
 #include "cli/CliCommands.h"
 #include "cli/WriteInput.h"
-#include "savedata/SaveBackup.h"
-#include "savedata/SaveFile.h"
-#include "savedata/SaveImage.h"
+#include "core/base/AtomicFile.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveFile.h"
+#include "core/savedata/SaveImage.h"
 #include "support/CliRun.h"
 #include "support/SaveImageBuilder.h"
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "cli/ListsCommand.h"
-#include "codelists/CodeList.h"
+#include "core/codelists/CodeList.h"
 
 using namespace Qt::StringLiterals;
 

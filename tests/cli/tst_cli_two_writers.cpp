@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "savedata/SaveFile.h"
+#include "core/savedata/SaveFile.h"
 #include "support/SaveImageBuilder.h"
 
 #ifdef Q_OS_WIN

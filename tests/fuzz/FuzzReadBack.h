@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <type_traits>
 
 #include "FuzzCheck.h"
-#include "savedata/SaveDataFields.h"
-#include "savedata/SaveData.h"
-#include "savedata/ShiftJisText.h"
+#include "core/savedata/SaveData.h"
+#include "core/savedata/SaveDataFields.h"
+#include "core/savedata/ShiftJisText.h"
 
 // Whether a name written into the file reads back as given: a given or family name whole, a
 // ship name up to its cut at 36 bytes (whole characters, so the next one would not have fit).

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include "savedata/ShiftJisText.h"
+#include "core/savedata/ShiftJisText.h"
 #include "support/WritableBytes.h"
 
 // The stored length of each name as the writer gives it, for WritableBytes on names read from

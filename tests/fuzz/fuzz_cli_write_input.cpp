@@ -12,7 +12,7 @@
 #include "FuzzReadBack.h"
 #include "FuzzStoredNames.h"
 #include "cli/WriteInput.h"
-#include "savedata/SaveImage.h"
+#include "core/savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
 #include "support/WritableBytes.h"
 

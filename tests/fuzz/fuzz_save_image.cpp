@@ -13,10 +13,10 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "FuzzStoredNames.h"
 #include "FuzzReadBack.h"
-#include "savedata/SaveImage.h"
-#include "savedata/SaveLayout.h"
+#include "FuzzStoredNames.h"
+#include "core/savedata/SaveImage.h"
+#include "core/savedata/SaveLayout.h"
 #include "support/SaveImageBuilder.h"
 #include "support/WritableBytes.h"
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "cli/SaveJson.h"
-#include "savedata/SaveImage.h"
+#include "core/savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
 
 namespace {

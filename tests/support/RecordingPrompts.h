@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "ui/controls/FileDialogSettings.h"
-#include "ui/controls/Prompts.h"
+#include "gui/controls/FileDialogSettings.h"
+#include "gui/controls/Prompts.h"
 
 // Prompts that a test answers: every message is recorded instead of shown, the open-file dialog
 // gives the names queued in dialogAnswers (cancelled, an empty name, when none is left), and

@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include "savedata/SaveData.h"
-#include "savedata/SaveImage.h"
+#include "core/savedata/SaveData.h"
+#include "core/savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
 
 // A save in which every field the window shows holds a value of its own, each within the

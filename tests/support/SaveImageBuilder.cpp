@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "savedata/CodePage932.h"
+#include "core/savedata/CodePage932.h"
 
 SaveImageBuilder::SaveImageBuilder() : image_(MinimumSize, '\0') {
     for (int i = 0; i < image_.size(); ++i) image_[i] = static_cast<char>((i * 37 + 11) % 251 + 1);

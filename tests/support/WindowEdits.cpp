@@ -6,10 +6,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "gui/controls/CaptionLabel.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/controls/uctUDText.h"
 #include "support/WindowFixture.h"
-#include "ui/controls/CaptionLabel.h"
-#include "ui/controls/SelectionBox.h"
-#include "ui/controls/uctUDText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QMimeData>
 
 #include "app/StartUp.h"
-#include "settings/IniFile.h"
-#include "settings/SettingsKeys.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/SettingsKeys.h"
 
 WindowFixture::WindowFixture() : iniPath(folder.filePath(QStringLiteral("navarune.ini"))) {}
 

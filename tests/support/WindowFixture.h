@@ -14,15 +14,15 @@
 #include <functional>
 #include <memory>
 
-#include "savedata/SaveData.h"
-#include "savedata/SaveImage.h"
+#include "core/savedata/SaveData.h"
+#include "core/savedata/SaveImage.h"
+#include "gui/controls/CodeCombo.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/controls/uctUDText.h"
+#include "gui/window/frmMain.h"
 #include "support/RecordingPrompts.h"
 #include "support/SaveImageBuilder.h"
 #include "support/WindowProbe.h"
-#include "ui/controls/CodeCombo.h"
-#include "ui/controls/SelectionBox.h"
-#include "ui/controls/uctUDText.h"
-#include "ui/frmMain.h"
 
 // "name(i)", the object name of element i of a control array.
 inline QString At(const char* name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }

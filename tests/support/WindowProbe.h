@@ -1,9 +1,9 @@
 #pragma once
 
-#include "savedata/window/SaveFlowContext.h"
-#include "savedata/window/WindowState.h"
-#include "ui/controls/FileDialogSettings.h"
-#include "ui/frmMain.h"
+#include "gui/controls/FileDialogSettings.h"
+#include "gui/document/SaveFlowContext.h"
+#include "gui/document/WindowState.h"
+#include "gui/window/frmMain.h"
 
 // The tests' one look behind the window's public operations: its run-time state (save path,
 // the flags, what the last load read) and the open-file dialog's settings. Tests read them to

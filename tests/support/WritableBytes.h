@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "savedata/SaveData.h"
+#include "core/savedata/SaveData.h"
 
 // The bytes a write of d and o may change in an image of size bytes, spelled out here from the
 // description of the file, apart from the editor's offset table, so that a wrong entry there

@@ -1,6 +1,6 @@
 #include "support/WriteLoopContents.h"
 
-#include "savedata/SaveImage.h"
+#include "core/savedata/SaveImage.h"
 #include "support/SaveImageBuilder.h"
 
 QByteArray WriteLoopOriginal() { return SaveImageBuilder().image(); }

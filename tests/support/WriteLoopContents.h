@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "savedata/SaveData.h"
+#include "core/savedata/SaveData.h"
 
 // The two contents that the write-loop child stores alternately into a save made by
 // SaveImageBuilder(), for the test that kills it mid-write.

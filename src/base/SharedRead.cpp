@@ -1,5 +1,0 @@
-#include "base/SharedRead.h"
-
-bool OpenForSharedReading(QFile& file) { return file.open(QIODevice::ReadOnly); }
-
-void WaitUntilReplaceable(const QString&, int) {}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "core/savedata/SaveStatus.h"
+
+// Copies of a save file's bytes, kept in a folder beside it before each write:
+//
+//   .../SAVEDATA.CDS.backup/SAVEDATA.CDS.20261221-093012-123.bak
+//
+// named after the save and the local date and time to the millisecond at which the backup was
+// made (the next free millisecond when that name is taken). Of the files of that pattern only
+// the newest BackupsKept are kept; other files in the folder are never touched.
+
+inline constexpr int BackupsKept = 20;
+
+// "<folder of the save>/<file name>.backup".
+QString BackupFolderPath(const QString& savePath);
+
+// The backups of the save, oldest first by the time in their names, as full paths.
+QStringList ListBackups(const QString& savePath);
+
+// The time in a backup's name (as wall-clock digits, zone-less), invalid when it is none.
+QDateTime BackupTime(const QString& backupPath);
+
+// Writes bytes atomically as a new backup named after now. Ok, or BackupFailed with the reason
+// when the folder cannot be made or the file cannot be written. fileWritten receives the new
+// backup's path. Prunes nothing: see PruneBackups.
+SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes,
+                          const QDateTime& now = QDateTime::currentDateTime(),
+                          QString* fileWritten = nullptr);
+
+// Removes the oldest backups beyond BackupsKept, counting only those named no later than
+// newest (the backup just made): a name that lies ahead of it, as a stray far-future name or
+// one made before the clock was set back, is neither counted nor removed, so the newest real
+// backups are never the ones removed. A failed removal is not an error.
+void PruneBackups(const QString& savePath, const QString& newest);
+
+// WriteNewBackup, then PruneBackups.
+SaveResult MakeBackup(const QString& savePath, const QByteArray& bytes,
+                      const QDateTime& now = QDateTime::currentDateTime(),
+                      QString* fileWritten = nullptr);

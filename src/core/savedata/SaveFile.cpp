@@ -1,0 +1,191 @@
+#include "core/savedata/SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "core/base/AtomicFile.h"
+#include "core/base/FileSystem.h"
+#include "core/base/SharedRead.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveImage.h"
+
+namespace {
+
+// How long a write waits for another write of this program to the same file to finish.
+constexpr int LockWaitMilliseconds = 2000;
+
+SaveResult CheckReadableFile(const QFileInfo& info) {
+    if (!info.exists()) return {SaveStatus::Missing};
+    if (!info.isFile()) return {SaveStatus::NotRegularFile};
+    if (!info.isReadable()) return {SaveStatus::Unreadable};
+    if (info.size() > MaximumSaveFileSize) return {SaveStatus::TooLarge};
+    return {};
+}
+
+// The whole file, but never more than a save can be: a file that grows while it is read, or
+// one that has no end, is refused as too large without being read whole.
+SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
+    QFile file(path);
+    if (!OpenForSharedReading(file)) return {SaveStatus::Unreadable, file.errorString()};
+    image = file.read(MaximumSaveFileSize + 1);
+    if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
+    if (image.size() > MaximumSaveFileSize) {
+        image.clear();
+        return {SaveStatus::TooLarge};
+    }
+    return {};
+}
+
+// Read-only also by the file's own permission bits (the User bits say what this process may
+// do): an administrator may write past them, but whoever marked the file read-only did not mean
+// it to change.
+bool IsReadOnly(const QFileInfo& info) {
+    constexpr QFileDevice::Permissions writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits);
+}
+
+// Every write of this program to a save holds "<save>.lock" beside it (beside a link's target)
+// while it runs, so that two writers cannot both read the old bytes and one lose the other's
+// edit.
+SaveResult LockSaveFile(FileLock& lock) {
+    switch (lock.lock(LockWaitMilliseconds)) {
+        case FileLock::Result::Locked:
+            return {};
+        case FileLock::Result::Busy:
+            return {SaveStatus::Locked, lock.path()};
+        case FileLock::Result::CannotCreate:
+            break;
+    }
+    return {
+        SaveStatus::CommitFailed,
+        QStringLiteral("%1: cannot create the lock file: %2").arg(lock.path(), lock.errorString())};
+}
+
+QString LockPath(const QFileInfo& info) {
+    const QString target = info.canonicalFilePath();
+    return (target.isEmpty() ? info.absoluteFilePath() : target) + QStringLiteral(".lock");
+}
+
+// Turns the bytes the file holds now into the bytes to write, or refuses.
+using ImageEdit = std::function<SaveResult(QByteArray& image)>;
+
+// The one sequence by which a save is replaced:
+//  lock → read the file as it is now → the edit (validity, names) → changed-since-load check →
+//  backup of the bytes just read (a new file) → new file written to a temporary and synced →
+//  check again that the file still holds the bytes just read → commit (rename) → prune old
+//  backups. Anything that fails before the commit, the commit included, removes the new backup
+//  again, so the backup folder is left as it was.
+SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage,
+                           const ImageEdit& edit) {
+    const QFileInfo info(path);
+    if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
+    if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
+
+    FileLock lock(LockPath(info));
+    if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return locked;
+
+    QByteArray current;
+    if (SaveResult read = ReadWholeFile(path, current); !read.ok()) return read;
+    QByteArray image = current;  // shares the bytes until the edit changes them
+    if (SaveResult edited = edit(image); !edited.ok()) return edited;
+    if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};
+
+    // Replacing the file gives it a new inode: other names of it would keep the old bytes.
+    const FileOwnership ownership = OwnershipOf(path);
+    if (ownership.links > 1)
+        return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
+
+    // The backup holds exactly the bytes this write replaces, read once above.
+    const QString backupFolder = BackupFolderPath(path);
+    const bool hadBackupFolder = QFileInfo::exists(backupFolder);
+    QString backup;
+    const auto failed = [&](SaveResult result) {
+        if (!backup.isEmpty()) QFile::remove(backup);
+        if (!hadBackupFolder) QDir().rmdir(backupFolder);
+        return result;
+    };
+    if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
+        !made.ok())
+        return failed(made);
+
+    AtomicFile file(path);
+    if (!file.open()) {
+        const SaveStatus status = file.failedStep() == AtomicFile::Step::Ownership
+                                      ? SaveStatus::OwnerNotKept
+                                      : SaveStatus::CommitFailed;
+        return failed({status, file.errorString()});
+    }
+    if (!file.write(image) || !file.sync())
+        return failed({SaveStatus::CommitFailed, file.errorString()});
+
+    // The last step before the commit: should anything have saved into the file since it was
+    // read above, it is kept, and this write refused.
+    QByteArray now;
+    if (SaveResult read = ReadWholeFile(path, now); !read.ok() || now != current) {
+        file.cancel();
+        return failed({SaveStatus::ChangedOnDisk});
+    }
+    if (!file.commit()) return failed({SaveStatus::CommitFailed, file.errorString()});
+
+    PruneBackups(path, backup);
+    return {};
+}
+
+SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveOptions& options,
+                          const QByteArray* readImage) {
+    return ReplaceSaveFile(
+        path, readImage, [&](QByteArray& image) { return EncodeSaveImage(image, data, options); });
+}
+
+}  // namespace
+
+ReadResult ReadSaveData(const QString& path) {
+    ReadResult result;
+    SaveResult access = CheckReadableFile(QFileInfo(path));
+    if (access.ok()) access = ReadWholeFile(path, result.image);
+    if (!access.ok()) {
+        result.status = access.status;
+        result.detail = access.detail;
+        // A file too large to be a save is shown as an empty one would be.
+        if (access.status == SaveStatus::TooLarge) {
+            DecodedSave decoded = DecodeSaveImage(QByteArray());
+            result.data = std::move(decoded.data);
+            result.options = decoded.options;
+        }
+        return result;
+    }
+    DecodedSave decoded = DecodeSaveImage(result.image);
+    result.data = std::move(decoded.data);
+    result.options = decoded.options;
+    result.status = CheckSaveImage(result.image);
+    return result;
+}
+
+SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options) {
+    return WriteSaveImage(path, data, options, nullptr);
+}
+
+SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
+                                    const SaveOptions& options, const QByteArray& readImage) {
+    return WriteSaveImage(path, data, options, &readImage);
+}
+
+SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath) {
+    QByteArray backup;
+    const QFileInfo info(backupPath);
+    if (SaveResult access = CheckReadableFile(info); !access.ok())
+        return {access.status, backupPath};
+    if (SaveResult read = ReadWholeFile(backupPath, backup); !read.ok())
+        return {
+            read.status,
+            backupPath + (read.detail.isEmpty() ? QString() : QStringLiteral(": ") + read.detail)};
+    if (const SaveStatus valid = CheckSaveImage(backup); valid != SaveStatus::Ok)
+        return {valid, backupPath};
+    return ReplaceSaveFile(savePath, nullptr, [&backup](QByteArray& image) {
+        image = backup;
+        return SaveResult();
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/savedata/SaveData.h"
+#include "core/savedata/SaveStatus.h"
+
+struct ReadResult {
+    // Ok; an invalid save (IsInvalidSave: YearZero, TooShort, BadRecordIndex), for which data and
+    // options are still decoded; or a file that cannot be read (IsUnreadableFile).
+    SaveStatus status = SaveStatus::Ok;
+    QString detail;  // the system's reason when the file cannot be read
+    SaveData data;
+    SaveOptions options;
+    QByteArray image;  // the bytes as read, to tell later whether the file changed on disk
+
+    bool ok() const { return status == SaveStatus::Ok; }
+    QString message() const { return DescribeSaveStatus(status, detail); }
+};
+
+// Reads the whole file; a file larger than MaximumSaveFileSize is refused as TooLarge unread.
+ReadResult ReadSaveData(const QString& path);
+
+// Reads the file as it is now, stores data and options into its listed bytes and replaces the
+// file atomically, keeping its permissions, owner and group. Writes nothing when the file is
+// missing, unreadable, read-only, not a regular file, too large or not a save this editor can
+// write, when a name cannot be stored, when another write of this program to the file is under
+// way (Locked, after waiting two seconds), or when the file has other hard links (HardLinked).
+//
+// The sequence: lock ("<file>.lock" beside it) → read → encode → backup of the bytes read into
+// the backup folder (SaveBackup.h) → temporary file, synced → a last check that the file still
+// holds the bytes read (ChangedOnDisk otherwise) → rename → prune the oldest backups. A write
+// that fails at any step leaves the file and the backup folder as they were.
+SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options);
+
+// As WriteSaveData, but refuses with ChangedOnDisk, writing nothing and making no backup, when
+// the file no longer holds readImage, the bytes the values were read from (ReadResult::image):
+// the game saved into it after the editor read it. The other refusals come first, so the caller
+// is asked about the change only when the write could otherwise go ahead.
+SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
+                                    const SaveOptions& options, const QByteArray& readImage);
+
+// Writes the bytes of a backup (ListBackups) over the save by the same sequence: refused unless
+// the backup is a save this editor can write (its status then, the backup's path as detail);
+// the bytes it replaces become a new backup first.
+SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath);

@@ -1,0 +1,56 @@
+#include "core/savedata/ShiftJisText.h"
+
+#include <utility>
+
+#include "core/savedata/CodePage932.h"
+
+namespace {
+
+// Characters that Japanese input methods outside Windows produce in their JIS forms, where code
+// page 932 holds the same glyph under another code point: "〜" (wave dash) is stored as the
+// code page's "～", and so on. Without this such a name could not be written at all.
+}  // namespace
+
+QString InCodePage932Forms(QStringView text) {
+    static constexpr std::pair<char16_t, char16_t> kForms[] = {
+        {u'\u301C', u'\uFF5E'},  // wave dash
+        {u'\u2016', u'\u2225'},  // double vertical line
+        {u'\u2212', u'\uFF0D'},  // minus sign
+        {u'\u2014', u'\u2015'},  // em dash
+        {u'\u00A2', u'\uFFE0'},  // cent sign
+        {u'\u00A3', u'\uFFE1'},  // pound sign
+        {u'\u00AC', u'\uFFE2'},  // not sign
+        {u'\u00A5', u'\uFFE5'},  // yen sign
+    };
+    QString forms = text.toString();
+    for (const auto& [jis, codePage] : kForms) forms.replace(QChar(jis), QChar(codePage));
+    return forms;
+}
+
+QString DecodeShiftJisField(QByteArrayView field) {
+    const qsizetype end = field.indexOf('\0');
+    return DecodeCodePage932(end < 0 ? field : field.first(end));
+}
+
+std::optional<QByteArray> EncodeShiftJis(QStringView text) {
+    if (text.contains(QChar(u'\0'))) return std::nullopt;
+    // Code page 932 holds nothing outside the basic plane, so every surrogate is refused here:
+    // the encoder would hold back a lone one at the end as unfinished input and drop it.
+    for (QChar character : text)
+        if (character.isSurrogate()) return std::nullopt;
+    return EncodeCodePage932(InCodePage932Forms(text));
+}
+
+std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes) {
+    std::optional<QByteArray> whole = EncodeShiftJis(text);
+    if (!whole || whole->size() <= maxBytes) return whole;
+    // Code page 932 holds no character outside the basic plane, so every character is one QChar.
+    QByteArray cut;
+    for (QChar character : InCodePage932Forms(text)) {
+        const QByteArray piece =
+            EncodeCodePage932(QStringView(&character, 1)).value_or(QByteArray());
+        if (cut.size() + piece.size() > maxBytes) break;
+        cut += piece;
+    }
+    return cut;
+}

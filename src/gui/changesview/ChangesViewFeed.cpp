@@ -1,0 +1,83 @@
+#include "gui/changesview/ChangesViewFeed.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/fields/WriteChanges.h"
+#include "gui/changesview/frmChanges.h"
+#include "gui/controls/MainWindowControls.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/controls/TabControl.h"
+#include "gui/controls/uctUDText.h"
+#include "gui/document/PendingWrite.h"
+#include "gui/document/WindowState.h"
+
+ChangesViewFeed::ChangesViewFeed(QWidget& window, MainWindowControls& controls,
+                                 const WindowState& state)
+    : QObject(&window), window_(window), controls_(controls), state_(state) {
+    refresh_.setParent(this);  // found by name, as the tests wait for it
+    refresh_.setObjectName(QStringLiteral("changesRefresh"));
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &ChangesViewFeed::Refresh);
+    const QWidget* tabs = controls.commands.stbForm;
+    for (uctUDText* spin : tabs->findChildren<uctUDText*>())
+        connect(spin, &uctUDText::Change, this, &ChangesViewFeed::RefreshSoon);
+    for (SelectionBox* box : tabs->findChildren<SelectionBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, &ChangesViewFeed::RefreshSoon);
+    for (QLineEdit* text : tabs->findChildren<QLineEdit*>())
+        connect(text, &QLineEdit::textChanged, this, &ChangesViewFeed::RefreshSoon);
+    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &ChangesViewFeed::RefreshSoon);
+    connect(&saveWatch_, &QFileSystemWatcher::fileChanged, this, &ChangesViewFeed::RefreshSoon);
+}
+
+ChangesViewFeed::~ChangesViewFeed() { delete view_; }
+
+void ChangesViewFeed::Open() {
+    if (!view_) {
+        view_ = new frmChanges(&window_);
+        connect(view_, &frmChanges::ShowControl, this, &ChangesViewFeed::ShowControl);
+    }
+    view_->show();
+    view_->raise();
+    view_->activateWindow();
+    Refresh();
+}
+
+void ChangesViewFeed::RefreshSoon() { refresh_.start(); }
+
+// What a write would store now against the bytes the last load read.
+void ChangesViewFeed::Refresh() {
+    refresh_.stop();
+    // The file is watched again each time: a file replaced by renaming is a new file.
+    if (!saveWatch_.files().isEmpty()) saveWatch_.removePaths(saveWatch_.files());
+    // A closed view is brought up to date when it opens again.
+    if (!view_ || !view_->isVisible()) return;
+    if (!controls_.commands.cmdUpdate->isEnabled()) {
+        view_->ShowWithoutFile();
+        return;
+    }
+    if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
+    const PendingWrite pending = GatherPendingWrite(controls_, state_);
+    view_->ShowChanges(ChangesOfWrite(state_.Loaded.image(), pending.data, pending.options),
+                       SaveChangedOnDisk(state_));
+}
+
+// A row of the view names its control: show its tab and put the focus there.
+void ChangesViewFeed::ShowControl(const QString& objectName) {
+    TabControl* tabs = controls_.commands.stbForm;
+    auto* control = tabs->findChild<QWidget*>(objectName);
+    if (!control) return;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(control)) tabs->setCurrentIndex(tab);
+    }
+    window_.activateWindow();
+    window_.raise();
+    if (auto* spin = qobject_cast<uctUDText*>(control)) {
+        spin->Text1()->setFocus(Qt::OtherFocusReason);
+    } else {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}

@@ -1,0 +1,90 @@
+#include "gui/controls/MessageBoxPrompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "gui/controls/FileDialogSettings.h"
+
+namespace {
+
+QMessageBox::StandardButton ButtonOf(Prompts::Answer answer) {
+    switch (answer) {
+        case Prompts::Answer::Yes:
+            return QMessageBox::Yes;
+        case Prompts::Answer::No:
+            return QMessageBox::No;
+        case Prompts::Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Prompts::Answer::Save:
+            return QMessageBox::Save;
+        case Prompts::Answer::Discard:
+            return QMessageBox::Discard;
+    }
+    return QMessageBox::NoButton;
+}
+
+Prompts::Answer AnswerOf(int button, Prompts::Answer otherwise) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return Prompts::Answer::Yes;
+        case QMessageBox::No:
+            return Prompts::Answer::No;
+        case QMessageBox::Cancel:
+            return Prompts::Answer::Cancel;
+        case QMessageBox::Save:
+            return Prompts::Answer::Save;
+        case QMessageBox::Discard:
+            return Prompts::Answer::Discard;
+        default:
+            return otherwise;
+    }
+}
+
+void SetButtonText(QMessageBox& box, QMessageBox::StandardButton button, const QString& text) {
+    if (QAbstractButton* shown = box.button(button); shown && !text.isEmpty()) shown->setText(text);
+}
+
+}  // namespace
+
+QString MessageBoxPrompts::Title() const { return owner_ ? owner_->windowTitle() : QString(); }
+
+void MessageBoxPrompts::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);
+    box.exec();
+}
+
+Prompts::Answer MessageBoxPrompts::Ask(const Question& question) {
+    using Buttons = Question::Buttons;
+    QMessageBox::StandardButtons buttons;
+    switch (question.buttons) {
+        case Buttons::YesNo:
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case Buttons::YesNoCancel:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+        case Buttons::SaveDiscardCancel:
+            buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+            break;
+        case Buttons::DiscardCancel:
+            buttons = QMessageBox::Discard | QMessageBox::Cancel;
+            break;
+    }
+    QMessageBox box(QMessageBox::Question, Title(), question.text, buttons, owner_);
+    SetButtonText(box, QMessageBox::Yes, QStringLiteral("はい"));
+    SetButtonText(box, QMessageBox::No, QStringLiteral("いいえ"));
+    SetButtonText(box, QMessageBox::Cancel, QStringLiteral("キャンセル"));
+    SetButtonText(box, QMessageBox::Save, question.saveText);
+    SetButtonText(box, QMessageBox::Discard, question.discardText);
+    box.setDefaultButton(ButtonOf(question.defaultAnswer));
+    box.setEscapeButton(ButtonOf(question.escapeAnswer));
+    return AnswerOf(box.exec(), question.escapeAnswer);
+}
+
+QString MessageBoxPrompts::ChooseOpenFile(const FileDialogSettings& settings) {
+    QFileDialog dialog(owner_);
+    ApplyFileDialogSettings(dialog, settings);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "gui/controls/Prompts.h"
+
+class QWidget;
+
+// The prompts as the user meets them: QMessageBox over the owner window, titled with its title,
+// and QFileDialog.
+class MessageBoxPrompts : public Prompts {
+public:
+    explicit MessageBoxPrompts(QWidget* owner) : owner_(owner) {}
+
+    void ShowMessage(const QString& text) override;
+    Answer Ask(const Question& question) override;
+    QString ChooseOpenFile(const FileDialogSettings& settings) override;
+
+private:
+    QString Title() const;
+
+    QPointer<QWidget> owner_;
+};

@@ -1,0 +1,52 @@
+#include "gui/controls/MessageBoxWarmUp.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+void WarmUp(QWidget& window, const QStringList& texts) {
+    for (QStyle::StandardPixmap icon :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DialogYesButton, QStyle::SP_DialogNoButton}) {
+        window.style()->standardIcon(icon, nullptr, &window);
+    }
+    // A message box is a window of its own and takes the application's font, not the font of
+    // the window it belongs to (its text label the message boxes' font, where a desktop sets one).
+    const QFontMetrics metrics(QApplication::font("QMessageBoxLabel"));
+    for (const QString& text : texts) metrics.boundingRect(text);
+}
+
+// Waits for the window's first paint; the warm-up follows once that paint has been flushed.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget& window, QStringList texts)
+        : QObject(&window), window_(&window), texts_(std::move(texts)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            QTimer::singleShot(0, window_, [window = window_, texts = texts_] {
+                if (window) WarmUp(*window, texts);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QStringList texts_;
+};
+
+}  // namespace
+
+void WarmUpMessageBoxesAfterFirstPaint(QWidget& window, const QStringList& texts) {
+    new FirstPaintWatcher(window, texts);
+}

@@ -1,0 +1,246 @@
+#include "gui/controls/SelectionBox.h"
+
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+namespace {
+
+bool IsPrintable(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text) {
+        if (!c.isPrint()) return false;
+    }
+    return true;
+}
+
+bool HasCommandModifier(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace
+
+// The entries live in the box's own item model, which the combo box makes for itself: giving it
+// a model of another kind instead would cost more than all the rest of the box (the combo box
+// connects and disconnects its model by signal name). The rows are also kept as a list, an
+// implicitly shared one: a box filled from a code list shares the list's rows until an entry is
+// added or removed, and the entries are read from there.
+namespace {
+
+// One entry in the box's model. The text and the item datum are the row's own, answered here
+// rather than stored as item data, which costs far more for some 6,600 entries.
+class EntryItem : public QStandardItem {
+public:
+    explicit EntryItem(const CodeRow& row) : row_(row) {}
+
+    QVariant data(int role) const override {
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+            case Qt::AccessibleTextRole:
+                return row_.text;
+            case Qt::UserRole:
+                return static_cast<qint32>(row_.code);
+            default:
+                return QStandardItem::data(role);
+        }
+    }
+
+private:
+    const CodeRow row_;
+};
+
+}  // namespace
+
+SelectionBox::SelectionBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    // Keep the default size policy: changing it builds the popup at once, which costs more
+    // than the rest of the box. Every box has its place, so its size hint is never asked for.
+    SetPositionSilently(-1);
+    connect(this, &QComboBox::activated, this, &SelectionBox::Click);
+    // Kana and kanji arrive as an input method's committed text, which Qt gives a box that is
+    // not editable only when asked to.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+SelectionBox::~SelectionBox() = default;
+
+void SelectionBox::AppendEntry(const QString& text, qint32 itemData) {
+    AppendEntries({CodeRow{itemData, text}});
+}
+
+void SelectionBox::AppendEntries(const QList<CodeRow>& rows) {
+    if (rows.isEmpty()) return;
+    const int selected = SelectedPosition();
+    if (rows_.isEmpty()) {
+        rows_ = rows;
+    } else {
+        rows_.append(rows);
+    }
+    QList<QStandardItem*> items;
+    items.reserve(rows.size());
+    for (const CodeRow& row : rows) items.append(new EntryItem(row));
+    static_cast<QStandardItemModel*>(model())->invisibleRootItem()->appendRows(items);
+    // Qt selects the first entry added to an empty box; the box had no selection and keeps none.
+    SetPositionSilently(selected);
+}
+
+const QList<CodeRow>& SelectionBox::Entries() const { return rows_; }
+
+void SelectionBox::RestoreEntries(const QList<CodeRow>& entries, int position) {
+    const QSignalBlocker quiet(this);
+    if (!entries.isSharedWith(rows_) && entries != rows_) {
+        rows_.clear();
+        clear();
+        AppendEntries(entries);
+    }
+    SetPositionSilently(position);
+}
+
+void SelectionBox::RemoveEntry(int position) {
+    if (position < 0 || position >= EntryCount()) {
+        return;
+    }
+    const int selected = SelectedPosition();
+    const int remaining =
+        selected == position ? -1 : (selected > position ? selected - 1 : selected);
+    rows_.removeAt(position);
+    removeItem(position);
+    // Qt moves the selection to a neighbour of a removed selected entry; the box selects none.
+    SetPositionSilently(remaining);
+}
+
+void SelectionBox::SelectPosition(int position) {
+    if (position < -1 || position >= EntryCount()) {
+        return;
+    }
+    SetPositionSilently(position);
+    if (position >= 0) {
+        emit Click();
+    }
+}
+
+int SelectionBox::EntryCount() const { return static_cast<int>(rows_.size()); }
+
+int SelectionBox::SelectedPosition() const { return currentIndex(); }
+
+QString SelectionBox::EntryText(int position) const {
+    return position >= 0 && position < EntryCount() ? rows_.at(position).text : QString();
+}
+
+qint32 SelectionBox::EntryData(int position) const {
+    return position >= 0 && position < EntryCount() ? rows_.at(position).code : 0;
+}
+
+QString SelectionBox::SelectedText() const { return EntryText(SelectedPosition()); }
+
+void SelectionBox::SetPositionSilently(int position) {
+    if (currentIndex() != position) {
+        setCurrentIndex(position);
+    }
+}
+
+void SelectionBox::showPopup() {
+    emit ListOpening();
+    search_.Reset();
+    QComboBox::showPopup();
+    // The list is built with the first popup; typing there goes through this box's search
+    // before the list's own.
+    if (!listWatched_) {
+        view()->installEventFilter(this);
+        view()->setAttribute(Qt::WA_InputMethodEnabled);
+        listWatched_ = true;
+    }
+}
+
+void SelectionBox::hidePopup() {
+    search_.Reset();
+    QComboBox::hidePopup();
+}
+
+QVariant SelectionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return isEnabled();
+    return QComboBox::inputMethodQuery(query);
+}
+
+void SelectionBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = TypedText(*event);
+    if (!typed.isEmpty()) {
+        Find(typed);
+        event->accept();
+    } else if (IsTextWithCommandKey(*event)) {
+        event->ignore();  // Qt's own search would take Ctrl+1 for typing
+    } else {
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void SelectionBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) Find(event->commitString());
+    event->accept();
+}
+
+void SelectionBox::focusOutEvent(QFocusEvent* event) {
+    // The open list takes the focus from the box; its search goes on there.
+    if (event->reason() != Qt::PopupFocusReason) search_.Reset();
+    QComboBox::focusOutEvent(event);
+}
+
+bool SelectionBox::eventFilter(QObject* watched, QEvent* event) {
+    if (listWatched_ && watched == view()) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = TypedText(*key);
+            if (!typed.isEmpty()) {
+                Find(typed);
+                return true;
+            }
+            if (IsTextWithCommandKey(*key)) return true;
+        } else if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (!input->commitString().isEmpty()) Find(input->commitString());
+            input->accept();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+bool SelectionBox::IsTextWithCommandKey(const QKeyEvent& key) {
+    return HasCommandModifier(key) && IsPrintable(key.text());
+}
+
+QString SelectionBox::TypedText(const QKeyEvent& key) const {
+    const QString text = key.text();
+    if (HasCommandModifier(key) || !IsPrintable(text)) return {};
+    // A space opens the list, as it always did, unless it goes on with a search.
+    if (text == QStringLiteral(" ") && !search_.Continues(TypingTime())) return {};
+    return text;
+}
+
+void SelectionBox::Find(const QString& typed) {
+    const int found = FindTypedEntry(rows_, search_.Type(typed, TypingTime()));
+    if (found < 0) return;
+    QAbstractItemView* list = listWatched_ ? view() : nullptr;
+    if (list && list->isVisible()) {
+        const QModelIndex entry = model()->index(found, modelColumn());
+        list->setCurrentIndex(entry);
+        list->scrollTo(entry);
+        return;
+    }
+    if (found != SelectedPosition()) SelectPosition(found);
+}
+
+qint64 SelectionBox::TypingTime() const {
+    if (typingClock_) return typingClock_();
+    static const QElapsedTimer sinceStart = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return sinceStart.elapsed();
+}

@@ -1,0 +1,118 @@
+#include "gui/history/WindowSnapshot.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "core/rules/EditMode.h"
+#include "gui/controls/CaptionLabel.h"
+#include "gui/controls/MainWindowControls.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/controls/TabControl.h"
+#include "gui/rules/EditingState.h"
+
+namespace {
+
+bool OwnEnabled(const QWidget* widget, const QWidget* tabs) { return widget->isEnabledTo(tabs); }
+
+void SetOwnEnabled(QWidget* widget, const QWidget* tabs, bool enabled) {
+    if (OwnEnabled(widget, tabs) != enabled) widget->setEnabled(enabled);
+}
+
+}  // namespace
+
+WindowSnapshot::Scope WindowSnapshot::Scope::Of(const MainWindowControls& controls) {
+    Scope found;
+    const QWidget* tabs = controls.commands.stbForm;
+    found.tabs = tabs;
+    found.Normal = controls.menus.Normal;
+    found.Chicken = controls.menus.Chicken;
+    found.spins = tabs->findChildren<uctUDText*>();
+    found.boxes = tabs->findChildren<SelectionBox*>();
+    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>()) {
+        if (button->isCheckable()) found.checks.append(button);
+    }
+    for (QLineEdit* text : tabs->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<uctUDText*>(text->parentWidget())) found.texts.append(text);
+    }
+    found.captions = tabs->findChildren<CaptionLabel*>();
+    const auto byName = [](const QObject* a, const QObject* b) {
+        return a->objectName() < b->objectName();
+    };
+    std::sort(found.spins.begin(), found.spins.end(), byName);
+    std::sort(found.boxes.begin(), found.boxes.end(), byName);
+    std::sort(found.checks.begin(), found.checks.end(), byName);
+    std::sort(found.texts.begin(), found.texts.end(), byName);
+    std::sort(found.captions.begin(), found.captions.end(), byName);
+    return found;
+}
+
+WindowSnapshot WindowSnapshot::Take(const Scope& found, const EditingState& state) {
+    const QWidget* tabs = found.tabs;
+    WindowSnapshot shot;
+    shot.spins_.reserve(found.spins.size());
+    for (const uctUDText* spin : found.spins) shot.spins_.push_back(spin->SavedState());
+    shot.boxes_.reserve(found.boxes.size());
+    for (const SelectionBox* box : found.boxes) {
+        shot.boxes_.push_back({box->Entries(), box->SelectedPosition(), OwnEnabled(box, tabs)});
+    }
+    for (const QAbstractButton* check : found.checks) {
+        shot.checks_.push_back({check->isChecked(), OwnEnabled(check, tabs)});
+    }
+    for (const QLineEdit* text : found.texts) {
+        shot.texts_.push_back(
+            {text->text(), OwnEnabled(text, tabs), text->palette().color(QPalette::Base)});
+    }
+    shot.captions_.reserve(found.captions.size());
+    for (const CaptionLabel* caption : found.captions) shot.captions_.push_back(caption->text());
+    shot.modeText_ = state.ModeText;
+    return shot;
+}
+
+void WindowSnapshot::Restore(const Scope& found, EditingState& state) const {
+    const QWidget* tabs = found.tabs;
+    for (qsizetype i = 0; i < found.spins.size(); ++i) found.spins[i]->RestoreState(spins_[i]);
+    for (qsizetype i = 0; i < found.boxes.size(); ++i) {
+        SelectionBox* box = found.boxes[i];
+        box->RestoreEntries(boxes_[i].entries, boxes_[i].position);
+        SetOwnEnabled(box, tabs, boxes_[i].enabled);
+    }
+    for (qsizetype i = 0; i < found.checks.size(); ++i) {
+        QAbstractButton* check = found.checks[i];
+        SetOwnEnabled(check, tabs, checks_[i].enabled);
+        if (check->isChecked() == checks_[i].checked) continue;
+        const QSignalBlocker quiet(check);
+        // Clearing an exclusive option button needs the exclusion lifted for a moment.
+        const bool exclusive = check->autoExclusive();
+        if (!checks_[i].checked) check->setAutoExclusive(false);
+        check->setChecked(checks_[i].checked);
+        check->setAutoExclusive(exclusive);
+    }
+    for (qsizetype i = 0; i < found.texts.size(); ++i) {
+        QLineEdit* text = found.texts[i];
+        const Text& saved = texts_[i];
+        // No rule listens to a name box; its typing limit does, and must see the text put back
+        // to measure the next edit against it.
+        if (text->text() != saved.text) text->setText(saved.text);
+        SetOwnEnabled(text, tabs, saved.enabled);
+        if (text->palette().color(QPalette::Base) != saved.background) {
+            QPalette palette = text->palette();
+            palette.setColor(QPalette::Base, saved.background);
+            text->setPalette(palette);
+        }
+    }
+    for (qsizetype i = 0; i < found.captions.size(); ++i) {
+        if (found.captions[i]->text() != captions_[i]) found.captions[i]->setText(captions_[i]);
+    }
+    // The mode's rules run on a click (triggered), which setting the checked state does not raise.
+    const bool normal = EditModeFromText(modeText_) == EditMode::Normal;
+    QAction* checked = normal ? found.Normal : found.Chicken;
+    QAction* unchecked = normal ? found.Chicken : found.Normal;
+    checked->setChecked(true);
+    unchecked->setChecked(false);
+    state.ModeText = modeText_;
+}

@@ -1,0 +1,106 @@
+#include "gui/rules/CalendarHandlers.h"
+
+#include <optional>
+
+#include "core/rules/Calendar.h"
+#include "gui/controls/CaptionLabel.h"
+#include "gui/controls/MainWindowControls.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/rules/EditingState.h"
+
+namespace {
+
+constexpr int kYear = 0;
+constexpr int kMonth = 1;
+constexpr int kDay = 2;
+
+// The player is at least this old: the latest birth year is the current year less this.
+constexpr int kYoungestAge = 18;
+
+// The number a date box shows; none when it shows no entry.
+std::optional<int> ShownNumber(const SelectionBox& box) {
+    bool ok = false;
+    const int number = box.SelectedText().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+int ShownNumberOrZero(const SelectionBox& box) { return ShownNumber(box).value_or(0); }
+
+std::optional<int> EntryNumber(const SelectionBox& box, int position) {
+    bool ok = false;
+    const int number = box.EntryText(position).toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+bool AllDatesSelected(const PlayerTab& w) {
+    for (const SelectionBox* box :
+         {w.cmbNow[0], w.cmbNow[1], w.cmbNow[2], w.cmbBirth[0], w.cmbBirth[1], w.cmbBirth[2]}) {
+        if (box->SelectedPosition() < 0) return false;
+    }
+    return true;
+}
+
+void ShowAgeWhenComplete(PlayerTab& w) {
+    if (AllDatesSelected(w)) w.lblAge->setText(QString::number(GetAge(w)));
+}
+
+}  // namespace
+
+void FitBirthYears(SelectionBox& birthYears, int nowYear) {
+    const int latest = nowYear - kYoungestAge;
+    const bool hadSelection = birthYears.SelectedPosition() >= 0;
+    for (int position = birthYears.EntryCount() - 1; position >= 0; --position) {
+        const std::optional<int> year = EntryNumber(birthYears, position);
+        if (year && *year <= latest) break;
+        birthYears.RemoveEntry(position);
+    }
+    if (birthYears.EntryCount() > 0) {
+        const std::optional<int> last = EntryNumber(birthYears, birthYears.EntryCount() - 1);
+        for (int year = last.value_or(latest) + 1; year <= latest; ++year) {
+            birthYears.AppendEntry(QString::number(year));
+        }
+    }
+    if (hadSelection && birthYears.SelectedPosition() < 0) {
+        birthYears.SelectPosition(birthYears.EntryCount() - 1);
+    }
+}
+
+void FitDayList(SelectionBox& days, int year, int month) {
+    const int shownDay = ShownNumberOrZero(days);
+    const int monthDays = GetMonthDays(year, month);
+    for (int day = days.EntryCount() + 1; day <= monthDays; ++day) {
+        days.AppendEntry(QString::number(day));
+    }
+    while (days.EntryCount() > monthDays) days.RemoveEntry(days.EntryCount() - 1);
+    if (shownDay >= monthDays) days.SelectPosition(days.EntryCount() - 1);
+}
+
+int GetAge(const PlayerTab& w) {
+    return GetAge(ShownNumberOrZero(*w.cmbNow[kYear]), ShownNumberOrZero(*w.cmbNow[kMonth]),
+                  ShownNumberOrZero(*w.cmbNow[kDay]), ShownNumberOrZero(*w.cmbBirth[kYear]),
+                  ShownNumberOrZero(*w.cmbBirth[kMonth]), ShownNumberOrZero(*w.cmbBirth[kDay]));
+}
+
+void OnNowDateChanged(PlayerTab& w, const EditingState& state, int index) {
+    if (!state.WindowReady) return;
+    const std::optional<int> nowYear = ShownNumber(*w.cmbNow[kYear]);
+    // Without a shown year there is nothing to fit to; an empty list would lose every birth year.
+    if (index == kYear && nowYear) FitBirthYears(*w.cmbBirth[kYear], *nowYear);
+    if (index == kMonth) {
+        FitDayList(*w.cmbNow[kDay], nowYear.value_or(0), ShownNumberOrZero(*w.cmbNow[kMonth]));
+    }
+    ShowAgeWhenComplete(w);
+}
+
+void OnBirthDateChanged(PlayerTab& w, const EditingState& state, int index) {
+    if (state.WindowReady && index == kMonth) {
+        FitDayList(*w.cmbBirth[kDay], ShownNumberOrZero(*w.cmbBirth[kYear]),
+                   ShownNumberOrZero(*w.cmbBirth[kMonth]));
+    }
+    if ((index == kMonth || index == kDay) && w.cmbBirth[kMonth]->SelectedPosition() >= 0 &&
+        w.cmbBirth[kDay]->SelectedPosition() >= 0) {
+        w.lblConstellation->setText(GetConstellation(ShownNumberOrZero(*w.cmbBirth[kMonth]),
+                                                     ShownNumberOrZero(*w.cmbBirth[kDay])));
+    }
+    ShowAgeWhenComplete(w);
+}

@@ -1,0 +1,352 @@
+#include "gui/window/frmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/savedata/SaveBackupEntries.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/IniFilePath.h"
+#include "core/settings/RecentFiles.h"
+#include "gui/changesview/ChangesViewFeed.h"
+#include "gui/controls/AppIcon.h"
+#include "gui/controls/CommandShortcuts.h"
+#include "gui/controls/MessageBoxPrompts.h"
+#include "gui/controls/MessageBoxWarmUp.h"
+#include "gui/controls/OptionGroupFocus.h"
+#include "gui/controls/RecentFilesMenu.h"
+#include "gui/controls/SelectionBox.h"
+#include "gui/controls/ShownTabFocus.h"
+#include "gui/controls/TabControl.h"
+#include "gui/controls/WindowFonts.h"
+#include "gui/controls/uctUDText.h"
+#include "gui/document/AskBeforeLosingEdits.h"
+#include "gui/document/LoadSaveFile.h"
+#include "gui/document/OpenSaveFile.h"
+#include "gui/document/RestoreSaveFile.h"
+#include "gui/document/SaveFlowContext.h"
+#include "gui/document/SaveMessages.h"
+#include "gui/document/UseChange.h"
+#include "gui/document/WriteSaveFile.h"
+#include "gui/history/EditHistory.h"
+#include "gui/rules/CalendarHandlers.h"
+#include "gui/rules/EditModeCommands.h"
+#include "gui/rules/ShipRules.h"
+#include "gui/window/DroppedSaveFile.h"
+#include "gui/window/FillSelectionBoxes.h"
+#include "gui/window/frmAbout.h"
+#include "gui/window/frmMainLayout.h"
+#include "gui/window/frmRestore.h"
+
+frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), iniFilePath_(iniFilePath) {
+    if (!prompts_) {
+        ownPrompts_ = std::make_unique<MessageBoxPrompts>(this);
+        prompts_ = ownPrompts_.get();
+    }
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Navarune"));
+    SetNavaruneIconSoon(*this);
+    WarmUpMessageBoxesAfterFirstPaint(*this, {SaveMessages::WriteDone});
+    setFont(WindowFont());
+    // A fixed single border: minimize and close, no maximize, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    BuildMainWindowLayout(*this, ui_);
+    BuildMainWindowMenus(*this, ui_.menus);
+    AddCommandShortcuts(*this, *ui_.menus.open, *ui_.menus.close, *ui_.commands.cmdUpdate,
+                        *ui_.commands.cmdRead);
+    KeepTabStopOnCheckedOption({ui_.player.optVersion[0], ui_.player.optVersion[1]});
+    const QSize client = centralWidget()->size();
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+
+    // Start at the screen's top-left corner; start-up then moves the window to its stored place.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().topLeft());
+    }
+
+    // A save file dragged from the file manager opens as if chosen with 開く.
+    setAcceptDrops(true);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+
+    history_ =
+        std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
+    changes_ = new ChangesViewFeed(*this, ui_, state_);
+    ConnectEvents();
+}
+
+frmMain::~frmMain() {
+    delete about_;
+    delete restore_;
+}
+
+template <typename Command>
+void frmMain::RunUserAction(Command&& command) {
+    history_->RunAction(std::forward<Command>(command));
+    changes_->RefreshSoon();
+}
+
+SaveFlowContext frmMain::SaveFlow() { return {state_, ui_, cmnDg, *prompts_}; }
+
+EditModeTargets frmMain::EditModeScope() { return {ui_.menus, ui_.player, ui_.Ships, state_}; }
+
+// Every event of the window and what it runs. Connections are direct: each handler runs to its
+// end inside the event that raised it, so the rules nest in the order the values are set.
+void frmMain::ConnectEvents() {
+    for (ShipFrame& ship : ui_.Ships) {
+        ShipFrame* s = &ship;
+        connect(ship.cmbShipkb, &SelectionBox::Click, this, [this, s] {
+            ApplyHullRule(*s, CurrentEditMode(ui_.menus), state_.LoadingFlag == 1);
+        });
+        connect(ship.cmbHkb, &SelectionBox::Click, this, [s] { ApplyCannonTypeRule(*s); });
+        connect(ship.uctSpeedMax, &uctUDText::Change, this,
+                [s] { FollowMaximum(*s->uctSpeed, *s->uctSpeedMax); });
+        connect(ship.uctDFMax, &uctUDText::Change, this,
+                [s] { FollowMaximum(*s->uctDF, *s->uctDFMax); });
+        connect(ship.uctHCntMax, &uctUDText::Change, this,
+                [s] { FollowMaximum(*s->uctHCnt, *s->uctHCntMax); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(ui_.player.cmbNow[i], &SelectionBox::Click, this,
+                [this, i] { OnNowDateChanged(ui_.player, state_, i); });
+        connect(ui_.player.cmbBirth[i], &SelectionBox::Click, this,
+                [this, i] { OnBirthDateChanged(ui_.player, state_, i); });
+        // toggled also fires when code sets a box, as the rule needs.
+        connect(ui_.skills.chkSponsor[i], &QCheckBox::toggled, this,
+                [this, i] { OnSponsorToggled(i); });
+    }
+
+    // Commands run as actions of the edit history; a load among them starts a new history.
+    const CommandButtons& commands = ui_.commands;
+    connect(commands.cmdRead, &QPushButton::clicked, this, [this] {
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            if (MayLoseUnwrittenEdits(flow, LosingEdits::DiscardOnly)) ::LoadSaveFile(flow);
+        });
+    });
+    connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            WriteSaveFile(flow);
+        });
+    });
+    connect(commands.cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    const MainMenus& menus = ui_.menus;
+    connect(menus.open, &QAction::triggered, this, [this] {
+        RunUserAction([this] {
+            SaveFlowContext flow = SaveFlow();
+            OpenSaveFile(flow);
+        });
+    });
+    for (int i = 0; i < RecentFilesMenu::ItemCount; ++i) {
+        connect(menus.mnuRecent->Item(i), &QAction::triggered, this,
+                [this, i] { RunUserAction([this, i] { OnRecentFile(i); }); });
+    }
+    connect(menus.mnuRestore, &QAction::triggered, this, &frmMain::OnRestore);
+    connect(menus.close, &QAction::triggered, this, &QWidget::close);
+    connect(menus.mnuUndo, &QAction::triggered, this, [this] { history_->Undo(); });
+    connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
+    connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
+    connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
+    connect(menus.Normal, &QAction::triggered, this, [this] {
+        RunUserAction([this] {
+            EditModeTargets targets = EditModeScope();
+            ChooseNormal(targets);
+        });
+    });
+    connect(menus.Chicken, &QAction::triggered, this, [this] {
+        RunUserAction([this] {
+            EditModeTargets targets = EditModeScope();
+            ChooseChicken(targets);
+        });
+    });
+    connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
+
+    connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
+        RunUserAction([this, &path] {
+            SaveFlowContext flow = SaveFlow();
+            OpenChosenSaveFile(flow, path);
+        });
+    });
+}
+
+// At most one sponsor box is checked: checking one clears the other two (whose own events then
+// find their box clear and do nothing).
+void frmMain::OnSponsorToggled(int index) {
+    const std::array<QCheckBox*, 3>& boxes = ui_.skills.chkSponsor;
+    if (!boxes[index]->isChecked()) {
+        return;
+    }
+    for (int other = 0; other < 3; ++other) {
+        if (other != index) {
+            boxes[other]->setChecked(false);
+        }
+    }
+}
+
+void frmMain::OnVersion() { about_ = frmAbout::Open(this); }
+
+// The backups of the save path, also of a file the last load found invalid: a backup is the way
+// back from a save that went wrong.
+void frmMain::OnRestore() {
+    if (state_.SavePath.isEmpty()) {
+        prompts_->ShowMessage(SaveMessages::ChooseFile);
+        return;
+    }
+    const QList<SaveBackupEntry> backups = ListSaveBackupEntries(state_.SavePath);
+    if (backups.isEmpty()) {
+        prompts_->ShowMessage(SaveMessages::NoBackups);
+        return;
+    }
+    restore_ = frmRestore::Open(state_.SavePath, backups, this);
+    connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
+        RunUserAction([this, &backup] {
+            SaveFlowContext flow = SaveFlow();
+            RestoreSaveFile(flow, backup.path, backup.time);
+        });
+    });
+}
+
+// A file opened before opens as a chosen one; one that is gone leaves the list, saying so.
+void frmMain::OnRecentFile(int index) {
+    if (index < 0 || index >= state_.RecentFiles.size()) return;
+    const QString path = state_.RecentFiles[index];
+    SaveFlowContext flow = SaveFlow();
+    if (!SaveFileExists(path)) {
+        SetRecentFiles(WithoutRecentFile(state_.RecentFiles, path));
+        prompts_->ShowMessage(SaveMessages::RecentFileMissing(path));
+        return;
+    }
+    OpenChosenSaveFile(flow, path);
+}
+
+QStringList frmMain::RecentFiles() const { return state_.RecentFiles; }
+
+void frmMain::SetRecentFiles(const QStringList& files) {
+    state_.RecentFiles = files;
+    ui_.menus.mnuRecent->ShowFiles(files);
+}
+
+void frmMain::ParamSafe() { ::ParamSafe(ui_.player, ui_.Ships); }
+
+void frmMain::UseChange(bool flg) { ApplyUseChange(ui_.commands, ui_.player, flg); }
+
+QString frmMain::GetIniFilePath() const {
+    return iniFilePath_.isEmpty() ? ::GetIniFilePath() : iniFilePath_;
+}
+
+QString frmMain::GetIniData(const QString& strFileName, const QString& strSection,
+                            const QString& strKey, const QString& strDefault) const {
+    return ::GetIniData(strFileName, strSection, strKey, strDefault);
+}
+
+bool frmMain::SetIniData(const QString& strFileName, const QString& strSection,
+                         const QString& strKey, const QString& strValue) const {
+    return ::SetIniData(strFileName, strSection, strKey, strValue);
+}
+
+void frmMain::BeginStartUp() {
+    state_.WindowReady = false;
+    state_.ModeText = QStringLiteral("0");
+    state_.SavePath.clear();
+}
+
+void frmMain::SetSavePath(const QString& path) {
+    state_.SavePath = path;
+    cmnDg.fileName = path;
+}
+
+// The start-up's steps are not the user's: the history begins after each of them.
+void frmMain::FillSelectionBoxes() {
+    ::FillSelectionBoxes(ui_);
+    history_->StartNew();
+}
+
+void frmMain::ChooseEditMode(EditMode mode) {
+    EditModeTargets targets = EditModeScope();
+    ::ChooseEditMode(targets, mode);
+    history_->StartNew();
+}
+
+void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
+
+void frmMain::LoadSaveFile() {
+    SaveFlowContext flow = SaveFlow();
+    ::LoadSaveFile(flow);
+    history_->StartNew();
+    changes_->RefreshSoon();
+}
+
+void frmMain::EndStartUp() {
+    // A file loaded at start-up starts at the shown tab's first control.
+    if (ui_.commands.stbForm->isEnabled()) FocusFirstControlOfShownTab(*ui_.commands.stbForm);
+    state_.WindowReady = true;
+    history_->StartNew();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) { HandleFileDrag(event); }
+
+void frmMain::dropEvent(QDropEvent* event) { HandleFileDrag(event); }
+
+// The text boxes take drops of text themselves and would insert a dragged file's path into a
+// name; a drag that carries files goes to the window wherever it is dropped.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        const QMimeData* mime = static_cast<QDropEvent*>(event)->mimeData();
+        if (mime && mime->hasUrls()) {
+            HandleFileDrag(event);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Accepts a drag that carries one local file. The file is opened once the drop has returned:
+// loading it may show a message box, whose event loop must not run inside the drag and drop of
+// the other program.
+bool frmMain::HandleFileDrag(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);  // the base of the enter and move events too
+    const QString path = DroppedSaveFile(drag->mimeData());
+    if (path.isEmpty()) {
+        drag->ignore();
+        return false;
+    }
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { emit SaveFileDropped(path); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+// Closing is refused only to keep unwritten edits: whoever keeps the settings (the start-up
+// connects the settings store) takes them from QueryUnload, and the window goes. While the
+// version or the restore dialog is open the window takes no input, and its close box (a close
+// event from the window system) is input.
+void frmMain::closeEvent(QCloseEvent* event) {
+    const bool dialogOpen = (about_ && about_->isVisible()) || (restore_ && restore_->isVisible());
+    if (event->spontaneous() && dialogOpen) {
+        event->ignore();
+        return;
+    }
+    SaveFlowContext flow = SaveFlow();
+    if (!MayLoseUnwrittenEdits(flow, LosingEdits::WriteOffered)) {
+        event->ignore();
+        return;
+    }
+    emit QueryUnload(state_.ModeText, state_.SavePath);
+    event->accept();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "core/rules/EditMode.h"
+#include "gui/controls/FileDialogSettings.h"
+#include "gui/controls/MainWindowControls.h"
+#include "gui/document/WindowState.h"
+
+class ChangesViewFeed;
+class EditHistory;
+class Prompts;
+class frmAbout;
+class frmRestore;
+struct EditModeTargets;
+struct SaveFlowContext;
+
+// The editor's main window. It owns its controls (as MainWindowControls, one struct per tab or
+// frame) and its run-time state privately, and connects every event of its controls to the
+// rules and flows that handle it when it is built. The rules and the load and write flows live
+// in their own files and are handed the groups of controls they act on.
+//
+// Outside code (the start-up in app/, tests, tools) reaches the window through the public
+// operations below and its signals, and finds controls by their object names ("cmbShipkb(3)").
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // prompts: where the window's messages, questions and open-file dialog go; the real message
+    // boxes and dialog when null. One given here must outlive the window.
+    // iniFilePath: a fixed settings file instead of the program's own (empty: the program's own).
+    explicit frmMain(Prompts* prompts = nullptr, const QString& iniFilePath = QString(),
+                     QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The public operations of the window.
+    void ParamSafe();
+    void UseChange(bool flg);
+    QString GetIniFilePath() const;
+    QString GetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
+                       const QString& strDefault) const;
+    bool SetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
+                    const QString& strValue) const;
+
+    // The steps of start-up (the window's Load), run in this order by app's StartMainWindow.
+    void BeginStartUp();                    // WindowReady false, mode text "0", no save path
+    void SetSavePath(const QString& path);  // the save path and the dialog's file name
+    void FillSelectionBoxes();              // every selection box, in the rules' order
+    void ChooseEditMode(EditMode mode);     // as a click on the menu item Normal or Chicken
+    void SetDialogStartFolder(const QString& folder);
+    void LoadSaveFile();  // as 再読込 does
+    void EndStartUp();    // WindowReady true
+
+    // The files opened before, newest first (ファイル → 最近使ったファイル): start-up gives the
+    // stored ones, closing stores them; every successful load puts its file first.
+    QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& files);
+
+signals:
+    // A local file was dropped onto the window (its path). Raised after the drop has finished,
+    // so that the program it was dragged from is not kept waiting while the file loads and a
+    // message box may be open; the window then opens it as 開く opens a chosen file.
+    void SaveFileDropped(const QString& path);
+    // The window is closing (QueryUnload), with what closing stores. With unwritten edits the
+    // user is asked first, and closing is refused when they keep the window (キャンセル) or
+    // their write fails; otherwise it is never refused.
+    void QueryUnload(const QString& modeText, const QString& savePath);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The tests' view of the run-time state (tests/support/WindowProbe.h).
+    friend class frmMainProbe;
+
+    void ConnectEvents();
+    // Runs a command of a menu or a button as one action of the edit history.
+    template <typename Command>
+    void RunUserAction(Command&& command);
+    void OnSponsorToggled(int index);
+    void OnVersion();
+    void OnRestore();
+    void OnRecentFile(int index);
+    bool HandleFileDrag(QEvent* event);
+    SaveFlowContext SaveFlow();
+    EditModeTargets EditModeScope();
+
+    MainWindowControls ui_;
+    WindowState state_;
+    FileDialogSettings cmnDg;  // the open-file dialog's settings
+    std::unique_ptr<Prompts> ownPrompts_;
+    Prompts* prompts_ = nullptr;
+    QPointer<frmAbout> about_;      // the open version dialog, if any
+    QPointer<frmRestore> restore_;  // the open restore dialog, if any
+    std::unique_ptr<EditHistory> history_;
+    ChangesViewFeed* changes_ = nullptr;  // a child: the changes view and what keeps it current
+    QString iniFilePath_;
+};

@@ -1,0 +1,355 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "core/base/AtomicFile.h"
+#include "core/base/FileSystem.h"
+#include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveDocument.h"
+#include "core/savedata/SaveFile.h"
+#include "core/savedata/SaveImage.h"
+#include "support/PosixFiles.h"
+#include "support/SaveImageBuilder.h"
+
+// The write sequence under faults injected at each step: what the file, the backups and the
+// result are when the game saves in between, when another writer is under way and when a step
+// of the new file fails.
+
+class TestSaveWriteSequence : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void changeLandingBeforeCommitIsKept();
+    void secondWriterIsRefused();
+    void secondWriterDuringAWrite();
+    void failedStepLeavesFileAndBackups_data();
+    void failedStepLeavesFileAndBackups();
+    void failedWritesKeepTheBackupHistory();
+    void failedFirstWriteLeavesNoBackupFolder();
+    void fullDiskReportedTruly();
+    void hardLinkedFileRefused();
+    void ownerAndGroupKept();
+    void fileFarLargerThanASaveIsNotRead();
+    void loneSurrogateInNameRefused_data();
+    void loneSurrogateInNameRefused();
+    void restoreGivesTheBackupsBytes();
+    void restoreRefusesWhatIsNoSave();
+    void documentOverwritesChangedFileOnlyWithItsFleet();
+
+private:
+    QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
+
+    // The save as read, with the money set: the values a write stores.
+    ReadResult withMoney(qint32 money) {
+        ReadResult read = ReadSaveData(savePath());
+        read.data.Money = money;
+        return read;
+    }
+
+    void makeBackups(int count) {
+        for (int i = 0; i < count; ++i) {
+            const ReadResult read = withMoney(1000 + i);
+            const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+            QVERIFY2(written.ok(), qPrintable(written.message()));
+        }
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QByteArray original_;
+};
+
+namespace {
+
+// A fault that fails one step of the new save file (not of its backup) with reason.
+AtomicFileFault::Hook FailStep(AtomicFile::Step failing, const QString& savePath,
+                               const QString& reason) {
+    return [=](AtomicFile::Step step, const QString& path) {
+        return step == failing && path == savePath ? reason : QString();
+    };
+}
+
+}  // namespace
+
+void TestSaveWriteSequence::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    original_ = SaveImageBuilder().fleet({0, 3});
+    QVERIFY(WriteFileBytes(savePath(), original_));
+}
+
+// The game saves after the file was read and the new file synced, just before the rename: the
+// last check sees it, the game's save stays, and no backup is left of the refused write.
+void TestSaveWriteSequence::changeLandingBeforeCommitIsKept() {
+    makeBackups(3);
+    const QStringList backups = ListBackups(savePath());
+    QByteArray game;
+    int saves = 0;
+    const ReadResult read = withMoney(5);
+    const AtomicFileFault landing([&](AtomicFile::Step step, const QString& path) {
+        if (step == AtomicFile::Step::Sync && path == savePath()) {
+            game = SaveImageBuilder().fleet({0, 3}).i32(153, 777 + saves++);
+            WriteFileBytes(savePath(), game);
+        }
+        return QString();
+    });
+    const SaveResult written =
+        WriteSaveDataIfUnchanged(savePath(), read.data, read.options, read.image);
+    QCOMPARE(written.status, SaveStatus::ChangedOnDisk);
+    QCOMPARE(ReadFileBytes(savePath()), game);
+    QCOMPARE(ListBackups(savePath()), backups);
+    // Even a write that was not asked to compare keeps a save that lands during it.
+    const SaveResult plain = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(plain.status, SaveStatus::ChangedOnDisk);
+    QCOMPARE(ReadFileBytes(savePath()), game);
+    QCOMPARE(ListBackups(savePath()), backups);
+}
+
+void TestSaveWriteSequence::secondWriterIsRefused() {
+    FileLock other(savePath() + QStringLiteral(".lock"));
+    QCOMPARE(other.lock(0), FileLock::Result::Locked);
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(written.status, SaveStatus::Locked);
+    QVERIFY(written.message().contains(QStringLiteral("another write")));
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QVERIFY(ListBackups(savePath()).isEmpty());
+
+    other.unlock();
+    QVERIFY(WriteSaveData(savePath(), read.data, read.options).ok());
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
+    QVERIFY(!QFile::exists(savePath() + QStringLiteral(".lock")));
+}
+
+// Two writers of this program at once: the second waits for the first, and is refused rather
+// than writing over the first one's edit from the old bytes.
+void TestSaveWriteSequence::secondWriterDuringAWrite() {
+    const ReadResult first = withMoney(1);
+    const ReadResult second = withMoney(2);
+    std::optional<SaveResult> inner;
+    const AtomicFileFault during([&](AtomicFile::Step step, const QString& path) {
+        if (step == AtomicFile::Step::Sync && path == savePath() && !inner)
+            inner = WriteSaveDataIfUnchanged(savePath(), second.data, second.options, second.image);
+        return QString();
+    });
+    const SaveResult outer =
+        WriteSaveDataIfUnchanged(savePath(), first.data, first.options, first.image);
+    QVERIFY2(outer.ok(), qPrintable(outer.message()));
+    QVERIFY(inner.has_value());
+    QCOMPARE(inner->status, SaveStatus::Locked);
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 1);
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(ReadFileBytes(backups.first()), original_);
+}
+
+void TestSaveWriteSequence::failedStepLeavesFileAndBackups_data() {
+    QTest::addColumn<AtomicFile::Step>("step");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("temporary file cannot be made")
+        << AtomicFile::Step::Open << QStringLiteral("Permission denied");
+    QTest::newRow("disk full while writing")
+        << AtomicFile::Step::Write << QStringLiteral("No space left on device");
+    QTest::newRow("sync fails") << AtomicFile::Step::Sync << QStringLiteral("Input/output error");
+    QTest::newRow("rename fails") << AtomicFile::Step::Commit
+                                  << QStringLiteral("Read-only file system");
+}
+
+void TestSaveWriteSequence::failedStepLeavesFileAndBackups() {
+    QFETCH(AtomicFile::Step, step);
+    QFETCH(QString, reason);
+    makeBackups(2);
+    const QByteArray before = ReadFileBytes(savePath());
+    const QStringList backups = ListBackups(savePath());
+    const ReadResult read = withMoney(5);
+    {
+        const AtomicFileFault fault(FailStep(step, savePath(), reason));
+        const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+        QCOMPARE(written.status, SaveStatus::CommitFailed);
+        QCOMPARE(written.detail, reason);
+        QVERIFY(written.message().contains(reason));
+    }
+    QCOMPARE(ReadFileBytes(savePath()), before);
+    QCOMPARE(ListBackups(savePath()), backups);
+    for (const QString& name : QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden))
+        QCOMPARE(name, QStringLiteral("SAVEDATA.CDS"));
+}
+
+// Twenty backups, then writes that all fail at the commit: the history is what it was.
+void TestSaveWriteSequence::failedWritesKeepTheBackupHistory() {
+    makeBackups(BackupsKept);
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), BackupsKept);
+    QList<QByteArray> contents;
+    for (const QString& backup : backups) contents.append(ReadFileBytes(backup));
+    const QByteArray before = ReadFileBytes(savePath());
+
+    const AtomicFileFault fault(
+        FailStep(AtomicFile::Step::Commit, savePath(), QStringLiteral("Read-only file system")));
+    for (int i = 0; i < 25; ++i) {
+        const ReadResult read = withMoney(i);
+        QCOMPARE(WriteSaveData(savePath(), read.data, read.options).status,
+                 SaveStatus::CommitFailed);
+    }
+    QCOMPARE(ListBackups(savePath()), backups);
+    for (int i = 0; i < backups.size(); ++i) QCOMPARE(ReadFileBytes(backups[i]), contents[i]);
+    QCOMPARE(ReadFileBytes(savePath()), before);
+}
+
+void TestSaveWriteSequence::failedFirstWriteLeavesNoBackupFolder() {
+    const AtomicFileFault fault(
+        FailStep(AtomicFile::Step::Write, savePath(), QStringLiteral("No space left on device")));
+    const ReadResult read = withMoney(5);
+    QCOMPARE(WriteSaveData(savePath(), read.data, read.options).status, SaveStatus::CommitFailed);
+    QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
+}
+
+// No room for the copy (a quota, as a full disk would): the system's own reason, not "Unknown
+// error", and nothing is left behind.
+void TestSaveWriteSequence::fullDiskReportedTruly() {
+    const ReadResult read = withMoney(5);
+    SaveResult written;
+    {
+        const ScopedFileSizeLimit limit(64 * 1024);
+        if (!limit.active()) QSKIP("no file size limit here");
+        written = WriteSaveData(savePath(), read.data, read.options);
+    }
+    QCOMPARE(written.status, SaveStatus::BackupFailed);
+    QVERIFY2(written.message().contains(QStringLiteral("File too large")),
+             qPrintable(written.message()));
+    QVERIFY(!written.message().contains(QStringLiteral("Unknown error")));
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
+    const QStringList left =
+        QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, QStringList{QStringLiteral("SAVEDATA.CDS")});
+}
+
+// Replacing a file that has another name would leave that name with the old bytes.
+void TestSaveWriteSequence::hardLinkedFileRefused() {
+    const QString other = dir_->filePath(QStringLiteral("copy.cds"));
+    if (!MakeHardLink(savePath(), other)) QSKIP("the file system makes no hard links");
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(written.status, SaveStatus::HardLinked);
+    QVERIFY(written.message().contains(QStringLiteral("hard link")));
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QCOMPARE(ReadFileBytes(other), original_);
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(2));
+    QVERIFY(ListBackups(savePath()).isEmpty());
+}
+
+// Written by an administrator, a player's save stays the player's, and so does its backup.
+void TestSaveWriteSequence::ownerAndGroupKept() {
+    if (!RunsAsAdministrator()) QSKIP("needs the rights to give a file to another user");
+    constexpr quint32 player = 4321, group = 4322;
+    QVERIFY(SetOwner(savePath(), player, group));
+    QVERIFY(SetOwner(dir_->path(), player, group));
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    const FileOwnership now = OwnershipOf(savePath());
+    QCOMPARE(now.owner, player);
+    QCOMPARE(now.group, group);
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(OwnershipOf(backups.first()).owner, player);
+    QCOMPARE(OwnershipOf(BackupFolderPath(savePath())).owner, player);
+}
+
+// A 64 MB file (sparse: it takes no room) is no save: refused as such, without reading it.
+void TestSaveWriteSequence::fileFarLargerThanASaveIsNotRead() {
+    QFile file(savePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(64 * 1024 * 1024));
+    file.close();
+    const ReadResult read = ReadSaveData(savePath());
+    QCOMPARE(read.status, SaveStatus::TooLarge);
+    QVERIFY(IsInvalidSave(read.status));
+    QVERIFY(read.image.isEmpty());
+    QVERIFY(read.message().contains(QStringLiteral("larger than")));
+    QCOMPARE(WriteSaveData(savePath(), read.data, read.options).status, SaveStatus::TooLarge);
+    QCOMPARE(QFileInfo(savePath()).size(), 64 * 1024 * 1024);
+}
+
+void TestSaveWriteSequence::loneSurrogateInNameRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unfinished pair at the end of the given name")
+        << "FirstName" << QStringLiteral("AB") + QChar(0xD83D);
+    QTest::newRow("a lone high surrogate as the family name")
+        << "FamilyName" << QString(QChar(0xD800));
+    QTest::newRow("a lone low surrogate in a ship name")
+        << "Ships[1].Name" << QStringLiteral("Sa") + QChar(0xDC00) + QStringLiteral("nta");
+    QTest::newRow("a whole pair (outside the code page) in a ship name")
+        << "Ships[0].Name" << QStringLiteral("Ship ") + QString::fromUcs4(U"\U0001F6A2");
+}
+
+void TestSaveWriteSequence::loneSurrogateInNameRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    ReadResult read = ReadSaveData(savePath());
+    if (field == QLatin1String("FirstName")) read.data.FirstName = name;
+    if (field == QLatin1String("FamilyName")) read.data.FamilyName = name;
+    if (field == QLatin1String("Ships[0].Name")) read.data.Ships[0].Name = name;
+    if (field == QLatin1String("Ships[1].Name")) read.data.Ships[1].Name = name;
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(written.status, SaveStatus::NameNotEncodable);
+    QCOMPARE(written.detail, field);
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+}
+
+void TestSaveWriteSequence::restoreGivesTheBackupsBytes() {
+    makeBackups(3);
+    const QStringList backups = ListBackups(savePath());
+    const QByteArray replaced = ReadFileBytes(savePath());
+    const QByteArray wanted = ReadFileBytes(backups.first());
+    QCOMPARE(wanted, original_);
+    const SaveResult restored = RestoreSaveBackup(savePath(), backups.first());
+    QVERIFY2(restored.ok(), qPrintable(restored.message()));
+    QCOMPARE(ReadFileBytes(savePath()), wanted);
+    const QStringList after = ListBackups(savePath());
+    QCOMPARE(after.size(), backups.size() + 1);
+    QCOMPARE(ReadFileBytes(after.last()), replaced);
+    QCOMPARE(after.mid(0, backups.size()), backups);
+}
+
+void TestSaveWriteSequence::restoreRefusesWhatIsNoSave() {
+    QVERIFY(QDir().mkdir(BackupFolderPath(savePath())));
+    const QString shortOne =
+        QDir(BackupFolderPath(savePath())).filePath("SAVEDATA.CDS.20260101-000000-000.bak");
+    QVERIFY(WriteFileBytes(shortOne, QByteArray(100, 'x')));
+    const SaveResult restored = RestoreSaveBackup(savePath(), shortOne);
+    QCOMPARE(restored.status, SaveStatus::TooShort);
+    QVERIFY(restored.message().contains(shortOne));
+    QCOMPARE(RestoreSaveBackup(savePath(), shortOne + "x").status, SaveStatus::Missing);
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QCOMPARE(ListBackups(savePath()), QStringList{shortOne});
+}
+
+// The document's policy for a file the game saved into: overwrite onto what the file holds now,
+// only while its fleet is the one read.
+void TestSaveWriteSequence::documentOverwritesChangedFileOnlyWithItsFleet() {
+    SaveDocument document;
+    QVERIFY(document.load(savePath()).ok());
+    const SaveDocument::Edit edit = [](SaveData& data, SaveOptions&) { data.Money = 42; };
+
+    QVERIFY(WriteFileBytes(savePath(), SaveImageBuilder().fleet({0, 3}).i32(157, 99)));
+    QCOMPARE(document.write(edit).status, SaveStatus::ChangedOnDisk);
+    QVERIFY2(document.overwriteChanged(edit).ok(), "same fleet");
+    const ReadResult now = ReadSaveData(savePath());
+    QCOMPARE(now.data.Money, 42);
+    QCOMPARE(now.data.Savings, 99);  // the game's value of a field the edit leaves alone
+
+    const QByteArray moved = SaveImageBuilder().fleet({0, 5});
+    QVERIFY(WriteFileBytes(savePath(), moved));
+    QCOMPARE(document.overwriteChanged(edit).status, SaveStatus::FleetChanged);
+    QCOMPARE(ReadFileBytes(savePath()), moved);
+}
+
+QTEST_GUILESS_MAIN(TestSaveWriteSequence)
+#include "tst_save_write_sequence.moc"

@@ -1,0 +1,151 @@
+// The prompts as the user meets them: the message box with OK, the questions with their
+// buttons, default and Escape answers, titled with the owner window's title.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "gui/controls/MessageBoxPrompts.h"
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;  // captions, sorted
+    QString defaultButton;
+};
+
+// Waits for the next message box to open, records it and lets answer close it.
+void WhenBoxOpens(SeenBox& seen, std::function<void(QMessageBox&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        seen = {};
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+        seen.buttons.sort();
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        answer(*box);
+    });
+    poll->start(5);
+}
+
+void Click(QMessageBox& box, QMessageBox::StandardButton which) {
+    QTest::mouseClick(box.button(which), Qt::LeftButton);
+}
+
+void Escape(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }
+
+}  // namespace
+
+class MessageBoxPromptsTest : public QObject {
+    Q_OBJECT
+
+    QWidget owner_;
+    MessageBoxPrompts prompts_{&owner_};
+
+private slots:
+    void initTestCase() {
+        owner_.setWindowTitle(QStringLiteral("Navarune"));
+        owner_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner_));
+    }
+
+    void messageHasOkOnly() {
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Ok); });
+        prompts_.ShowMessage(QStringLiteral("書込完了!!"));
+        QCOMPARE(seen.title, QStringLiteral("Navarune"));
+        QCOMPARE(seen.text, QStringLiteral("書込完了!!"));
+        QCOMPARE(seen.buttons.size(), 1);
+    }
+
+    void yesNoAnswers_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("はい") << "yes" << true;
+        QTest::newRow("いいえ") << "no" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("Return on the default") << "return" << false;
+    }
+    void yesNoAnswers() {
+        QFETCH(QString, how);
+        QFETCH(bool, yes);
+        SeenBox seen;
+        WhenBoxOpens(seen, [how](QMessageBox& box) {
+            if (how == "yes") Click(box, QMessageBox::Yes);
+            if (how == "no") Click(box, QMessageBox::No);
+            if (how == "escape") Escape(box);
+            if (how == "return") QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QCOMPARE(prompts_.AskYesNo(QStringLiteral("上書きしますか？")), yes);
+        QCOMPARE(seen.text, QStringLiteral("上書きしますか？"));
+        QCOMPARE(seen.buttons, QStringList({QStringLiteral("いいえ"), QStringLiteral("はい")}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("いいえ"));
+    }
+
+    void saveDiscardCancelHasItsOwnTexts() {
+        Prompts::Question question;
+        question.text = QStringLiteral("変更を保存しますか？");
+        question.buttons = Prompts::Question::Buttons::SaveDiscardCancel;
+        question.saveText = QStringLiteral("書込");
+        question.discardText = QStringLiteral("破棄");
+        question.defaultAnswer = Prompts::Answer::Save;
+        question.escapeAnswer = Prompts::Answer::Cancel;
+
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Discard); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Discard);
+        QCOMPARE(seen.buttons, QStringList({QStringLiteral("キャンセル"), QStringLiteral("書込"),
+                                            QStringLiteral("破棄")}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("書込"));
+
+        WhenBoxOpens(seen, [](QMessageBox& box) { Escape(box); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
+    }
+
+    void discardCancel() {
+        Prompts::Question question;
+        question.text = QStringLiteral("読み込み直しますか？");
+        question.buttons = Prompts::Question::Buttons::DiscardCancel;
+        question.discardText = QStringLiteral("破棄");
+        question.defaultAnswer = Prompts::Answer::Cancel;
+        question.escapeAnswer = Prompts::Answer::Cancel;
+
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Discard); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Discard);
+        QCOMPARE(seen.buttons, QStringList({QStringLiteral("キャンセル"), QStringLiteral("破棄")}));
+        QCOMPARE(seen.defaultButton, QStringLiteral("キャンセル"));
+
+        WhenBoxOpens(seen, [](QMessageBox& box) { Escape(box); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
+        WhenBoxOpens(seen, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
+    }
+
+    void yesNoCancel() {
+        Prompts::Question question;
+        question.text = QStringLiteral("?");
+        question.buttons = Prompts::Question::Buttons::YesNoCancel;
+        question.escapeAnswer = Prompts::Answer::Cancel;
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Yes); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Yes);
+        QCOMPARE(seen.buttons, QStringList({QStringLiteral("いいえ"), QStringLiteral("はい"),
+                                            QStringLiteral("キャンセル")}));
+        WhenBoxOpens(seen, [](QMessageBox& box) { Escape(box); });
+        QCOMPARE(prompts_.Ask(question), Prompts::Answer::Cancel);
+    }
+};
+
+QTEST_MAIN(MessageBoxPromptsTest)
+#include "tst_message_box_prompts.moc"
