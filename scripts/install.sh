@@ -5,6 +5,8 @@
 #   scripts/install.sh --prefix DIR    into DIR
 #   scripts/install.sh --deb           as the Debian package build/navarune_VERSION_ARCH.deb,
 #                                      with apt-get (which also installs its dependencies)
+#   scripts/install.sh --deb-only      builds that package and does not install it
+# CMAKE_BUILD_PARALLEL_LEVEL limits the build's jobs (default: every core).
 # The build runs as the calling user; only the install step needs root, and a normal user's run
 # asks sudo for that step alone (and not at all for a --prefix the user may write).
 set -euo pipefail
@@ -17,7 +19,8 @@ while [ $# -gt 0 ]; do
     --prefix) [ $# -ge 2 ] || { echo "--prefix needs a folder" >&2; exit 2; }; prefix=$2; shift ;;
     --prefix=*) prefix=${1#--prefix=} ;;
     --deb) deb=yes ;;
-    -h|--help) sed -n '2,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    --deb-only) deb=only ;;
+    -h|--help) sed -n '2,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
   esac
   shift
@@ -32,12 +35,17 @@ as_root() {
 
 scripts/install-deps.sh
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel --target navarune_installable
+cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target navarune_installable
 
-if [ "$deb" = yes ]; then
+if [ "$deb" != no ]; then
   (cd build && cpack)
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
-  as_root apt-get install -y "./build/navarune_${version}_$(dpkg --print-architecture).deb"
+  package="./build/navarune_${version}_$(dpkg --print-architecture).deb"
+  if [ "$deb" = only ]; then
+    echo "Built $package (not installed)"
+    exit 0
+  fi
+  as_root apt-get install -y "$package"
   exit 0
 fi
 

@@ -6,6 +6,8 @@
 #                                build-release
 # The plain run also runs the libFuzzer targets of tests/fuzz briefly, in a clang build of their
 # own (build-fuzz); the step is skipped, saying so, when clang or its libFuzzer runtime is missing.
+# CMAKE_BUILD_PARALLEL_LEVEL limits the build's jobs and the tests run at once (CTEST_PARALLEL_LEVEL
+# the tests alone); without it every core is used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +26,7 @@ done
 scripts/install-deps.sh
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$build_type -DNAVARUNE_SANITIZE=$sanitize
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # A short run of each fuzz target from seeds made by tests/fuzz/make_fuzz_seeds; a longer run is
 # described in the README ("Fuzzing").
 run_fuzz_targets() {
@@ -37,7 +39,7 @@ run_fuzz_targets() {
   fi
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$fuzz_cxx" \
     -DNAVARUNE_FUZZ=ON -DNAVARUNE_BENCH=OFF > /dev/null
-  cmake --build build-fuzz --target navarune_fuzz --parallel
+  cmake --build build-fuzz --target navarune_fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   fuzz_work=build-fuzz/fuzz-work
   rm -rf "$fuzz_work"
   build-fuzz/tests/fuzz/make_fuzz_seeds "$fuzz_work/seeds-save" "$fuzz_work/seeds-json" "$fuzz_work/json.dict"
@@ -66,4 +68,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"

@@ -128,8 +128,9 @@ void EditorOpenSources::commandLine_data() {
     using O = EditorCommandLine::Outcome;
     const QString here = QDir::currentPath();
     QTest::newRow("none") << QStringList{} << int(O::Run) << QString();
-    QTest::newRow("absolute path")
-        << QStringList{"/games/save/SAVEDATA.CDS"} << int(O::Run) << "/games/save/SAVEDATA.CDS";
+    // Absolute on this system: under the root of the current drive on Windows.
+    const QString absolute = QDir::rootPath() + QStringLiteral("games/save/SAVEDATA.CDS");
+    QTest::newRow("absolute path") << QStringList{absolute} << int(O::Run) << absolute;
     QTest::newRow("relative path, made absolute")
         << QStringList{"save/SAVEDATA.CDS"} << int(O::Run) << here + "/save/SAVEDATA.CDS";
     QTest::newRow("name with a dash after --")

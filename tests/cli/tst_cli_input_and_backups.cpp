@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "cli/CliCommands.h"
@@ -26,6 +27,22 @@ QByteArray Utf16WithMark(const QString& text) {
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     return bytes;
 }
+
+// Standard input that never ends: zero bytes for as long as they are read, on every system
+// (/dev/zero only exists on Unix).
+class EndlessZeros : public QIODevice {
+public:
+    EndlessZeros() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 1 << 16; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        std::fill_n(data, maxSize, '\0');
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 }  // namespace
 
@@ -108,16 +125,13 @@ void TestCliInputAndBackups::endlessInputRefused_data() {
 // Nothing past the limit is read: /dev/zero would otherwise fill the memory.
 void TestCliInputAndBackups::endlessInputRefused() {
     QFETCH(QString, source);
-    if (source != QLatin1String("-") && !QFile::exists(source)) QSKIP("no such device here");
+    if (source != QLatin1String("-") && !QFile::exists(source))
+        QSKIP("the system has no device that reads without end (Windows: NUL reads empty)");
     CliRun run;
-    QFile zero(QStringLiteral("/dev/zero"));
-    QBuffer large;
-    QIODevice* in = &large;
-    if (source == QLatin1String("-") && zero.open(QIODevice::ReadOnly)) in = &zero;
-    if (in == &large) {
-        large.setData(QByteArray(MaximumWriteInputSize + 10, ' '));
-        large.open(QIODevice::ReadOnly);
-    }
+    EndlessZeros zeros;
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    QIODevice* in = source == QLatin1String("-") ? static_cast<QIODevice*>(&zeros) : &empty;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
     run.status = RunCli({"navarune-cli", "write", savePath(), source}, *in, out, err);

@@ -199,8 +199,8 @@ void TestManualPages::versionAsPrinted() {
     QFETCH(QString, page);
     QFETCH(QString, program);
     const QString version = Help(program, {QStringLiteral("--version")}).trimmed();
-    QCOMPARE(version,
-             QFileInfo(program).fileName() + u' ' + QStringLiteral(NAVARUNE_PROJECT_VERSION));
+    QCOMPARE(version, QFileInfo(program).completeBaseName() + u' ' +
+                          QStringLiteral(NAVARUNE_PROJECT_VERSION));
     const QString title = ReadManPage(page).title;
     QVERIFY2(title.endsWith(QStringLiteral(" \"%1\" \"User Commands\"").arg(version)),
              qPrintable(title));

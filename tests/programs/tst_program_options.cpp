@@ -87,15 +87,19 @@ void TestProgramOptions::editorUsageErrorsWithoutDisplay() {
     QCOMPARE(run.err, QStringLiteral("navarune: %1 (try --help)\n").arg(message));
 }
 
-// Starting the window without a display ends with status 1 and says why, not with a core dump.
+// Starting the window without a display ends with status 1 and says why in one line, not with a
+// core dump.
 void TestProgramOptions::editorWithoutDisplayEndsWithAMessage() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no session without a display: its window system is part of the system");
+#endif
     const ProgramRun run = RunProgram(Editor, {});
     QVERIFY2(run.finished, qPrintable(run.err));
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.endsWith(QStringLiteral(
-                 "navarune: the window cannot be opened: no display could be reached\n")),
-             qPrintable(run.err));
+    // That line alone: the toolkit's account of its plugins is held back.
+    QCOMPARE(run.err, QStringLiteral(
+                          "navarune: the window cannot be opened: no display could be reached\n"));
 }
 
 void TestProgramOptions::cliAnswers_data() {

@@ -8,15 +8,38 @@
 
 #include <csignal>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <QDir>
+#endif
 
 bool MakeHardLink(const QString& existing, const QString& link) {
 #ifdef Q_OS_UNIX
     return ::link(QFile::encodeName(existing).constData(), QFile::encodeName(link).constData()) ==
            0;
+#elif defined(Q_OS_WIN)
+    return CreateHardLinkW(QDir::toNativeSeparators(link).toStdWString().c_str(),
+                           QDir::toNativeSeparators(existing).toStdWString().c_str(), nullptr);
 #else
     Q_UNUSED(existing);
     Q_UNUSED(link);
     return false;
+#endif
+}
+
+bool MakeSymbolicLink(const QString& target, const QString& link) {
+#ifdef Q_OS_WIN
+    if (!CreateSymbolicLinkW(QDir::toNativeSeparators(link).toStdWString().c_str(),
+                             QDir::toNativeSeparators(target).toStdWString().c_str(),
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return false;
+    // A system that makes something else (Wine: a link that reads as no link) cannot.
+    if (QFileInfo(link).isSymLink() && QFileInfo(link).isFile()) return true;
+    QFile::remove(link);
+    return false;
+#else
+    return QFile::link(target, link);
 #endif
 }
 

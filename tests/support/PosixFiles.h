@@ -9,6 +9,11 @@
 // cannot.
 bool MakeHardLink(const QString& existing, const QString& link);
 
+// Makes link a symbolic link to target. On Windows (where QFile::link makes a shortcut, no link
+// of the file system) false unless the user may make symbolic links (developer mode or an
+// administrator) or where the file system makes no link that reads as one.
+bool MakeSymbolicLink(const QString& target, const QString& link);
+
 // Gives the file another owner and group; false when the process may not.
 bool SetOwner(const QString& path, quint32 owner, quint32 group);
 

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QStringEncoder>
 #include <QTest>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
+
+#include "core/savedata/CodePage932.h"
 
 SaveImageBuilder::SaveImageBuilder() : image_(MinimumSize, '\0') {
     for (int i = 0; i < image_.size(); ++i) image_[i] = static_cast<char>((i * 37 + 11) % 251 + 1);
@@ -102,12 +104,12 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
     return written;
 }
 
+// Through the program's own converter, which tst_code_page_932 holds to fixed bytes on every
+// system (Qt for Windows has no code page 932 of its own).
 QByteArray ShiftJis(const QString& text) {
-    QStringEncoder encoder("windows-31j");
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        QTest::qFail(qPrintable("no Shift-JIS form: " + text), __FILE__, __LINE__);
-    return bytes;
+    const std::optional<QByteArray> bytes = EncodeCodePage932(text);
+    if (!bytes) QTest::qFail(qPrintable("no Shift-JIS form: " + text), __FILE__, __LINE__);
+    return bytes.value_or(QByteArray());
 }
 
 QByteArray ReadFileBytes(const QString& path) {

@@ -7,8 +7,11 @@
 #include <cerrno>
 
 #include "core/base/FileSystem.h"
+#include "core/base/SharedRead.h"
 
 namespace {
+
+constexpr int CommitWaitMilliseconds = 2000;
 
 AtomicFileFault::Hook& CurrentFault() {
     static AtomicFileFault::Hook hook;
@@ -160,6 +163,9 @@ bool AtomicFile::commit() {
     if (!file_.isOpen()) return fail(Step::Commit, QStringLiteral("the file is not open"));
     const QString temporary = file_.fileName();
     file_.close();
+    // A reader that has the file open for a moment (another writer checking it, the game) would
+    // make the rename fail on Windows.
+    WaitUntilReplaceable(target_, CommitWaitMilliseconds);
     QString reason;
     RenameOutcome outcome = RenameOutcome::Unsupported;
     if (expect_ == Expect::Bytes) {

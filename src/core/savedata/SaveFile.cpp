@@ -7,6 +7,7 @@
 
 #include "core/base/AtomicFile.h"
 #include "core/base/FileSystem.h"
+#include "core/base/SharedRead.h"
 #include "core/savedata/SaveBackup.h"
 #include "core/savedata/SaveImage.h"
 
@@ -27,7 +28,7 @@ SaveResult CheckReadableFile(const QFileInfo& info) {
 // one that has no end, is refused as too large without being read whole.
 SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {SaveStatus::Unreadable, file.errorString()};
+    if (!OpenForSharedReading(file)) return {SaveStatus::Unreadable, file.errorString()};
     image = file.read(MaximumSaveFileSize + 1);
     if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
     if (image.size() > MaximumSaveFileSize) {

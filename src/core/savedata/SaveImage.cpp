@@ -345,7 +345,9 @@ void EncodeSlaveBlock(ImageWriter& out, const SaveData& d, const SaveOptions& o,
         out.value(L::SlaveSearchDone, 0);
         return;
     }
-    static const QByteArray joiner = *EncodeShiftJis(u"\uFF1D");  // "＝"
+    // "＝" in code page 932, held as its bytes: no conversion that could fail stands between it
+    // and the file.
+    static const QByteArray joiner("\x81\x81", 2);
     const QByteArray nameText = names.first + joiner + names.family;
     if (d.SlaveDiscoveryYear == SlaveNotDiscovered) {
         out.value(L::SlaveState, L::SlaveStateDiscovered);

@@ -1,35 +1,12 @@
 #include "core/savedata/ShiftJisText.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <utility>
 
-namespace {
-
-constexpr const char* CodePage932 = "windows-31j";
-
-// Opening an ICU converter costs about a microsecond, so each thread keeps one of each.
-QStringDecoder& Decoder() {
-    thread_local QStringDecoder decoder(CodePage932);
-    decoder.resetState();
-    return decoder;
-}
-
-// Qt 6.4's resetState() leaves the error count of an ICU converter set, so an encoder that
-// met an unencodable character is built anew. In place: a moved ICU converter keeps reporting
-// its errors to the state of the object it was moved from.
-QStringEncoder& Encoder() {
-    thread_local std::optional<QStringEncoder> encoder;
-    if (!encoder || encoder->hasError()) encoder.emplace(CodePage932);
-    encoder->resetState();
-    return *encoder;
-}
+#include "core/savedata/CodePage932.h"
 
 // Characters that Japanese input methods outside Windows produce in their JIS forms, where code
 // page 932 holds the same glyph under another code point: "〜" (wave dash) is stored as the
 // code page's "～", and so on. Without this such a name could not be written at all.
-}  // namespace
-
 QString InCodePage932Forms(QStringView text) {
     static constexpr std::pair<char16_t, char16_t> kForms[] = {
         {u'\u301C', u'\uFF5E'},  // wave dash
@@ -46,46 +23,23 @@ QString InCodePage932Forms(QStringView text) {
     return forms;
 }
 
-namespace {
-
-bool IsLeadByte(quint8 byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-// Whether the text ends in the first byte of a two-byte character without its second.
-bool EndsInLoneLeadByte(QByteArrayView text) {
-    qsizetype i = 0;
-    while (i < text.size()) i += IsLeadByte(quint8(text[i])) ? 2 : 1;
-    return i > text.size();
-}
-
-}  // namespace
-
 QString DecodeShiftJisField(QByteArrayView field) {
     const qsizetype end = field.indexOf('\0');
-    const QByteArrayView text = end < 0 ? field : field.first(end);
-    QString decoded = Decoder().decode(text);
-    // The converter keeps such a byte back as unfinished input and shows nothing: it reads as
-    // any other byte it cannot read, so that an edit of the name cannot silently drop it.
-    if (EndsInLoneLeadByte(text)) decoded += QChar(u'\u001A');
-    return decoded;
+    return DecodeCodePage932(end < 0 ? field : field.first(end));
 }
 
 std::optional<QByteArray> EncodeShiftJis(QStringView text) {
     for (QChar character : text) {
         // Code page 932 holds nothing outside the basic plane, so every surrogate is refused
         // here: the encoder would hold back a lone one at the end as unfinished input and drop
-        // it. Control characters (U+0000 would end the text early; the converter stores some
-        // others under each other's codes) and U+FEFF (which it drops at the start) are no
+        // it. Control characters (U+0000 would end the text early; converters store some others
+        // under each other's codes) and U+FEFF (which a converter drops at the start) are no
         // part of a name.
         if (character.isSurrogate() || character.category() == QChar::Other_Control ||
             character == QChar(u'\uFEFF'))
             return std::nullopt;
     }
-    QStringEncoder& encoder = Encoder();
-    QByteArray bytes = encoder.encode(InCodePage932Forms(text));
-    if (encoder.hasError()) return std::nullopt;
-    return bytes;
+    return EncodeCodePage932(InCodePage932Forms(text));
 }
 
 std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes) {
@@ -94,7 +48,8 @@ std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes
     // Code page 932 holds no character outside the basic plane, so every character is one QChar.
     QByteArray cut;
     for (QChar character : InCodePage932Forms(text)) {
-        const QByteArray piece = Encoder().encode(QStringView(&character, 1));
+        const QByteArray piece =
+            EncodeCodePage932(QStringView(&character, 1)).value_or(QByteArray());
         if (cut.size() + piece.size() > maxBytes) break;
         cut += piece;
     }

@@ -6,7 +6,7 @@
 #include <QStringView>
 #include <optional>
 
-// Texts of the save file are code page 932 (Windows-31J), converted by Qt's ICU-backed codec.
+// Texts of the save file are code page 932 (Windows-31J), converted by CodePage932.h.
 
 // The text of a field: its bytes before the first zero byte (all of them when there is none).
 // A first byte of a two-byte character left at the end reads as U+001A, the converter's stand-in

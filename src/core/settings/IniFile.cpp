@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
@@ -24,13 +25,20 @@
 
 namespace {
 
-// The settings file keeps its text in the system's 8-bit code page.
+// The settings file keeps its text in UTF-8, the 8-bit code page of Linux systems: on Windows a
+// path narrowed to the local code page would lose every character it lacks (a Japanese folder
+// under a Western one). A value that is no UTF-8 is read in the local code page, as a file
+// written there by an earlier program holds it.
 std::string ToStore(const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString FromStore(const char* text) { return QString::fromLocal8Bit(text); }
+QString FromStore(const char* text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(QByteArrayView(text));
+    return utf8.hasError() ? QString::fromLocal8Bit(text) : decoded;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 

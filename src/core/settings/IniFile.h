@@ -3,7 +3,7 @@
 #include <QString>
 
 // One value of an INI-style settings file, read or written one key at a time.
-// Section, key and value pass through the system's 8-bit code page.
+// Section, key and value are stored in UTF-8 (IniFile.cpp says why).
 
 // The value of strKey in section strSection of strFileName, whole however long it is;
 // strDefault when the file, the section or the key does not exist or cannot be read.

@@ -6,6 +6,7 @@
 
 #include "core/base/AtomicFile.h"
 #include "core/base/FileSystem.h"
+#include "support/PosixFiles.h"
 
 // The atomic-file helper on its own: the file is replaced whole or not at all, keeps its
 // permissions, stays a link when it is one, and a step that fails leaves the old file and no
@@ -44,6 +45,9 @@ private slots:
     }
 
     void keepsPermissions() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no permission bits for group and others (only a read-only attribute)");
+#endif
         const auto permissions =
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(path(), permissions));
@@ -54,7 +58,14 @@ private slots:
 
     void writesThroughASymbolicLink() {
         const QString link = dir_->filePath("link");
-        QVERIFY(QFile::link(path(), link));
+        if (!MakeSymbolicLink(path(), link)) {
+#ifdef Q_OS_WIN
+            QSKIP(
+                "this Windows user may not make symbolic links (developer mode or an "
+                "administrator)");
+#endif
+            QFAIL("cannot make a symbolic link");
+        }
         QVERIFY(WriteFileAtomically(link, "through the link"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(Read(path()), QByteArray("through the link"));

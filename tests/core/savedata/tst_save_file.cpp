@@ -6,6 +6,7 @@
 
 #include "core/savedata/SaveFile.h"
 #include "core/savedata/SaveImage.h"
+#include "support/PosixFiles.h"
 #include "support/SaveImageBuilder.h"
 
 // Reading and writing real files: what is refused, what is kept, and that a refusal writes nothing.
@@ -134,6 +135,9 @@ void TestSaveFile::writeStoresValuesAndKeepsTheRest() {
 }
 
 void TestSaveFile::writeKeepsPermissions() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no permission bits for group and others (only a read-only attribute)");
+#endif
     QVERIFY(SaveImageBuilder().writeTo(savePath()));
     const QFileDevice::Permissions permissions =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
@@ -148,7 +152,12 @@ void TestSaveFile::writeThroughSymbolicLink() {
     const QString target = dir_->filePath(QStringLiteral("real.cds"));
     const QString link = dir_->filePath(QStringLiteral("link.cds"));
     QVERIFY(SaveImageBuilder().writeTo(target));
-    QVERIFY(QFile::link(target, link));
+    if (!MakeSymbolicLink(target, link)) {
+#ifdef Q_OS_WIN
+        QSKIP("this Windows user may not make symbolic links (developer mode or an administrator)");
+#endif
+        QFAIL("cannot make a symbolic link");
+    }
     ReadResult read = ReadSaveData(link);
     QVERIFY(read.ok());
     read.data.NowYear = 1600;

@@ -215,7 +215,9 @@ void TestSaveImageEncode::unreadableNameBytes_data() {
                                            "A")
                                     << "FirstName" << true;
     QTest::newRow("unassigned code") << 114 << QByteArray("\x85\x40") << "FamilyName" << true;
-    QTest::newRow("single byte 0xA0") << 114 << QByteArray("X\xA0") << "FamilyName" << true;
+    // 0xA0 is a character of Windows' table (U+F8F0), which both systems follow.
+    QTest::newRow("single byte 0xA0") << 114 << QByteArray("X\xA0") << "FamilyName" << false;
+    // Shown, not dropped: an edit would otherwise lose the byte without a word.
     QTest::newRow("lone lead byte at the end")
         << ship0 << QByteArray("AB\x82") << "Ships[0].Name" << true;
 }

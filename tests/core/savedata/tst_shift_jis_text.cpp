@@ -56,11 +56,11 @@ private slots:
     void loneLeadByteAtTheEndIsRead_data() {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("after ASCII") << QByteArray("Ana\x82") << QStringLiteral("Ana\u001A");
+        QTest::newRow("after ASCII") << QByteArray("Ana\x82") << QStringLiteral("Ana\uFFFD");
         QTest::newRow("before the zero byte")
-            << QByteArray("Ana\xE0\0junk", 9) << QStringLiteral("Ana\u001A");
+            << QByteArray("Ana\xE0\0junk", 9) << QStringLiteral("Ana\uFFFD");
         QTest::newRow("after a whole pair")
-            << QByteArray("\x82\xA0\x82") << QStringLiteral("あ\u001A");
+            << QByteArray("\x82\xA0\x82") << QStringLiteral("あ\uFFFD");
         QTest::newRow("a whole pair is no lone byte")
             << QByteArray("\x82\xA0") << QStringLiteral("あ");
     }

@@ -5,6 +5,10 @@
 // writing forever.
 #include <QString>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "core/savedata/SaveFile.h"
 #include "support/WriteLoopContents.h"
@@ -15,6 +19,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);  // the parent reads "ready\n", not CR LF
+#endif
     const WriteLoopContents contents[] = {WriteLoopContentsFor(0), WriteLoopContentsFor(1)};
     std::fputs("ready\n", stdout);
     std::fflush(stdout);

@@ -1,0 +1,7 @@
+#include "app/ProgramConsole.h"
+
+#include "app/CommandLine.h"
+
+void UseStartingConsole() {}
+
+QStringList ProgramArguments(int argc, const char* const* argv) { return ArgumentsOf(argc, argv); }
