@@ -16,6 +16,7 @@
 #include "core/program/HelpText.h"
 #include "core/program/Version.h"
 #include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveBackupEntries.h"
 #include "core/savedata/SaveDocument.h"
 
 namespace {
@@ -105,14 +106,6 @@ int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, 
     return CliOk;
 }
 
-// At most MaximumSaveFileSize and one byte of a regular file; empty for anything else.
-QByteArray ReadRegularFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(MaximumSaveFileSize + 1);
-}
-
 // The backups of FILE, newest first, as a JSON array; also of a save that is gone, as long as
 // its backup folder is there.
 int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
@@ -128,18 +121,14 @@ int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
                             QStringLiteral(", and it has no backup folder"));
         return CliFileError;
     }
-    const QByteArray current = ReadRegularFile(path);
     QJsonArray list;
-    const QStringList backups = ListBackups(path);
-    for (auto it = backups.crbegin(); it != backups.crend(); ++it) {
-        const qint64 size = QFileInfo(*it).size();
-        const bool same = saveExists && size == current.size() && ReadRegularFile(*it) == current;
+    for (const SaveBackupEntry& backup : ListSaveBackupEntries(path)) {
         list.append(QJsonObject{
-            {QStringLiteral("Path"), *it},
+            {QStringLiteral("Path"), backup.path},
             {QStringLiteral("Time"),
-             BackupTime(*it).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
-            {QStringLiteral("Size"), size},
-            {QStringLiteral("SameAsFile"), same},
+             backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))},
+            {QStringLiteral("Size"), backup.size},
+            {QStringLiteral("SameAsFile"), backup.sameAsSave},
         });
     }
     out << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));

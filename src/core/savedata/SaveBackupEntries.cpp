@@ -8,8 +8,10 @@
 
 namespace {
 
-// At most one byte more than a save can have: a larger file cannot equal one.
+// At most one byte more than a save can have (a larger file cannot equal one), of a regular
+// file only: a pipe or a device named like a backup is never opened.
 QByteArray ReadBounded(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.read(MaximumSaveFileSize + 1);
@@ -19,8 +21,8 @@ QByteArray ReadBounded(const QString& path) {
 
 QList<SaveBackupEntry> ListSaveBackupEntries(const QString& savePath) {
     const QFileInfo save(savePath);
-    const QByteArray current = save.isFile() ? ReadBounded(savePath) : QByteArray();
-    const bool haveCurrent = save.isFile() && !current.isEmpty();
+    const bool haveCurrent = save.isFile();
+    const QByteArray current = haveCurrent ? ReadBounded(savePath) : QByteArray();
     QList<SaveBackupEntry> entries;
     const QStringList backups = ListBackups(savePath);
     for (auto it = backups.crbegin(); it != backups.crend(); ++it) {

@@ -12,5 +12,6 @@ struct SaveBackupEntry {
     bool sameAsSave = false;  // the same bytes as the save file holds now
 };
 
-// The backups of the save (ListBackups), newest first.
+// The backups of the save (ListBackups), newest first, as the restore dialog and
+// navarune-cli backups list them; also of a save that is gone, while its backup folder is there.
 QList<SaveBackupEntry> ListSaveBackupEntries(const QString& savePath);
