@@ -3,8 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// The few file-system facts and calls Qt does not offer. This is the one place that calls the
-// operating system directly; elsewhere it is Qt only. On a system without these calls each
+// The few file-system facts and calls Qt does not offer, for every platform (FileSystem.cpp for
+// POSIX, FileSystemWindows.cpp for Windows); the save's other system calls sit in SharedRead and
+// the code page's in core/savedata/CodePage932System*. On a system without these calls each
 // answers as for a plain file of one link that the process owns.
 
 // The reason the last system call failed, in the system's words; empty when none is known.

@@ -44,7 +44,8 @@ public:
 
     void AppendEntry(const QString& text, qint32 itemData = 0);
     // Appends many entries at once. The texts are shared with the caller's rows; each entry
-    // costs one small item in the box's model. Entries change only through these three.
+    // costs one small item in the box's model. Entries change only through AppendEntry,
+    // AppendEntries, RemoveEntry and RestoreEntries (undo's).
     void AppendEntries(const QList<CodeRow>& rows);
     void RemoveEntry(int position);
     // Selects an entry and raises Click; -1 clears the selection and raises nothing.

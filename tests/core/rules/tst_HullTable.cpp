@@ -48,7 +48,8 @@ private slots:
         QVERIFY(h.BaseCannons <= h.CannonLimit);
         QVERIFY(h.BaseMaxWeight <= h.MaxWeightLimit);
         QVERIFY(h.BaseMaxCapacity <= h.MaxCapacityLimit);
-        // The crew, speed, durability and cannon boxes hold 0 to 255; weight and capacity 65535.
+        // The crew, speed, durability and cannon boxes hold 0 to 255; no hull's weight or capacity
+        // passes 5000, well within the 65535 their boxes hold.
         for (int v : {h.CrewMax, h.SpeedLimit, h.DurabilityLimit, h.CannonLimit})
             QVERIFY(v >= 0 && v <= 255);
         for (int v : {h.MaxWeightLimit, h.MaxCapacityLimit}) QVERIFY(v >= 0 && v <= 5000);
