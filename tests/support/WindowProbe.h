@@ -3,6 +3,7 @@
 #include "gui/controls/FileDialogSettings.h"
 #include "gui/document/SaveFlowContext.h"
 #include "gui/document/WindowState.h"
+#include "gui/history/EditHistory.h"
 #include "gui/window/frmMain.h"
 
 // The tests' one look behind the window's public operations: its run-time state (save path,
@@ -16,6 +17,8 @@ public:
     // What the window hands its load and write flows, to run one where no control can (書込
     // while its button is disabled).
     static SaveFlowContext Flow(frmMain& window) { return window.SaveFlow(); }
+    // The edit history's stack, to count its steps.
+    static const QUndoStack& History(const frmMain& window) { return window.history_->Stack(); }
 };
 
 inline WindowState& State(frmMain& window) { return frmMainProbe::State(window); }

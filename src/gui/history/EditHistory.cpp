@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QUndoCommand>
@@ -12,6 +12,7 @@
 #include "gui/controls/TabControl.h"
 #include "gui/controls/uctUDText.h"
 #include "gui/document/WindowState.h"
+#include "gui/history/ActionTexts.h"
 
 namespace {
 
@@ -41,7 +42,13 @@ bool EndsInput(QEvent::Type type) {
     return type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease;
 }
 
+// The id of a run's steps: they merge while they are of one run (the numbers of the runs).
+constexpr int RunId = 1;
+
 }  // namespace
+
+const QString EditHistory::UndoCaption = QStringLiteral("元に戻す");
+const QString EditHistory::RedoCaption = QStringLiteral("やり直し");
 
 // One action: what tells the window before it and after it apart. Undo and redo each find the
 // window as the other left it (the baseline, which every action and every undo or redo ends
@@ -49,8 +56,10 @@ bool EndsInput(QEvent::Type type) {
 // changed. Pushing runs redo once, on a window that is already as the action left it.
 class EditHistory::SnapshotCommand : public QUndoCommand {
 public:
-    SnapshotCommand(EditHistory& history, const WindowSnapshot& before, const WindowSnapshot& after)
-        : history_(history), difference_(before, after) {}
+    // run: the number of the run the action is a step of; 0 for an action of its own.
+    SnapshotCommand(EditHistory& history, const WindowSnapshot& before, const WindowSnapshot& after,
+                    const QString& text, int run)
+        : QUndoCommand(text), history_(history), difference_(before, after), run_(run) {}
 
     void undo() override { history_.Apply(difference_.Before(history_.baseline_)); }
     void redo() override {
@@ -58,19 +67,28 @@ public:
         pushed_ = true;
     }
 
+    int id() const override { return run_ ? RunId : -1; }
+
+    // The next step of the same run joins this one; a run that ends where it began is no action.
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const SnapshotCommand*>(other);  // the only kind with RunId
+        if (next->run_ != run_) return false;
+        difference_ = difference_.Then(next->difference_);
+        setObsolete(difference_.Empty());
+        return true;
+    }
+
 private:
     EditHistory& history_;
-    const WindowSnapshot::Difference difference_;
+    WindowSnapshot::Difference difference_;
+    const int run_;
     bool pushed_ = false;
 };
 
-EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state,
-                         QAction& undo, QAction& redo)
+EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state)
     : window_(window),
       controls_(controls),
       state_(state),
-      undo_(undo),
-      redo_(redo),
       scope_(WindowSnapshot::Scope::Of(controls)) {
     // A few hundred actions back is plenty.
     stack_.setUndoLimit(500);
@@ -78,74 +96,106 @@ EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowSt
     settle_.setInterval(0);
     connect(&settle_, &QTimer::timeout, this, &EditHistory::Settle);
     // A pick runs from the opening of the list (moving through the list already selects) to
-    // the entry taken; the rules it runs come first, then the action is complete.
+    // the entry taken; the box's Click, and so the rules, has run when activated reaches here.
     for (SelectionBox* box : controls.commands.stbForm->findChildren<SelectionBox*>()) {
         connect(box, &SelectionBox::ListOpening, this, [this, box] { StartRun(box); });
-        connect(box, &QComboBox::activated, this, [this] {
-            openRun_ = nullptr;
-            settle_.start();
-        });
+        connect(box, &QComboBox::activated, this, [this] { EndAction(); });
     }
-    QCoreApplication::instance()->installEventFilter(this);
+    // The window's widgets only: what goes to other windows and dialogs costs nothing here.
+    Watch(&window_);
     StartNew();
 }
 
 EditHistory::~EditHistory() = default;
 
+QAction* EditHistory::CreateUndoAction(QObject* parent) {
+    QAction* action = stack_.createUndoAction(parent, UndoCaption);
+    action->setObjectName(QStringLiteral("mnuUndo"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Undo closes the action under way first, so that typing not yet ended is taken back too.
+    disconnect(action, &QAction::triggered, &stack_, nullptr);
+    connect(action, &QAction::triggered, this, &EditHistory::Undo);
+    return action;
+}
+
+QAction* EditHistory::CreateRedoAction(QObject* parent) {
+    QAction* action = stack_.createRedoAction(parent, RedoCaption);
+    action->setObjectName(QStringLiteral("mnuRedo"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    disconnect(action, &QAction::triggered, &stack_, nullptr);
+    connect(action, &QAction::triggered, this, &EditHistory::Redo);
+    return action;
+}
+
+// The filter goes on every widget of the window, also on those made later (a selection box's
+// list is made when it first opens).
+void EditHistory::Watch(QObject* object) {
+    object->installEventFilter(this);
+    for (QWidget* child : object->findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
 void EditHistory::StartNew() {
     settle_.stop();
     stack_.clear();
     openRun_ = nullptr;
+    run_ = 0;
+    target_ = nullptr;
     baseline_ = WindowSnapshot::Take(scope_, state_);
     baselineLoads_ = state_.LoadsStarted;
-    UpdateActions(false);
 }
 
-// Closes the action under way: a load since the last action starts a new history; otherwise
-// whatever changed since becomes one action.
-void EditHistory::EndAction() {
-    settle_.stop();
-    openRun_ = nullptr;
+// Whatever changed since the last action becomes an action, a step of the run under way if there
+// is one, named text or else by the control the input went to; a load since starts a new
+// history instead.
+void EditHistory::Record(const QString& text) {
     if (state_.LoadsStarted != baselineLoads_) {
         StartNew();
         return;
     }
     WindowSnapshot now = WindowSnapshot::Take(scope_, state_);
-    if (now != baseline_) {
-        stack_.push(new SnapshotCommand(*this, baseline_, now));
-        baseline_ = std::move(now);
-    }
-    UpdateActions(false);
+    if (now == baseline_) return;
+    QString name = text;
+    if (name.isEmpty() && target_) name = ActionTextOfControl(target_->objectName());
+    // The push may merge the step into the run's command; either way the window is the baseline.
+    auto* command = new SnapshotCommand(*this, baseline_, now, name, run_);
+    baseline_ = std::move(now);
+    stack_.push(command);
 }
 
-// After an input has been handled: an action is complete unless it is a run into one box (typing
-// or steps into a spin box or name box, a selection box's list until its pick), which goes on
-// until the focus leaves its box or another action starts.
-void EditHistory::Settle() {
-    if (openRun_ && state_.LoadsStarted == baselineLoads_) {
-        UpdateActions(PendingChange());
+// Closes the action under way: what changed since the last action becomes one (text names it
+// when it is a command's).
+void EditHistory::EndAction(const QString& text) {
+    settle_.stop();
+    Record(text);
+    openRun_ = nullptr;
+    run_ = 0;
+    target_ = nullptr;
+}
+
+// After a write the window shows what the file now holds: the history goes on from there, clean.
+void EditHistory::MarkWritten() {
+    settle_.stop();
+    openRun_ = nullptr;
+    run_ = 0;
+    target_ = nullptr;
+    if (!state_.ShownAfterLoad) {  // the file read back was no longer a save: nothing to go on
+        StartNew();
         return;
     }
-    EndAction();
+    baseline_ = WindowSnapshot::Take(scope_, state_);
+    baselineLoads_ = state_.LoadsStarted;
+    stack_.setClean();
 }
 
-bool EditHistory::PendingChange() {
-    return state_.LoadsStarted == baselineLoads_ &&
-           WindowSnapshot::Take(scope_, state_) != baseline_;
-}
-
-// pending: the window changed since the last action, in a run that is still going on (it can be
-// taken back, and it drops what could be redone).
-void EditHistory::UpdateActions(bool pending) {
-    undo_.setEnabled(stack_.canUndo() || pending);
-    redo_.setEnabled(stack_.canRedo() && !pending);
-}
+// After an input has been handled: what it changed is pushed, as a step of its run if it is one
+// into one box (typing or steps into a spin box or name box, a selection box's list until its
+// pick), which goes on until the focus leaves its box or another action starts.
+void EditHistory::Settle() { Record({}); }
 
 void EditHistory::Undo() {
     EndAction();
     if (!stack_.canUndo()) return;
     stack_.undo();
-    UpdateActions(false);
     emit Restored();
 }
 
@@ -153,7 +203,6 @@ void EditHistory::Redo() {
     EndAction();
     if (!stack_.canRedo()) return;
     stack_.redo();
-    UpdateActions(false);
     emit Restored();
 }
 
@@ -162,13 +211,6 @@ void EditHistory::Apply(const WindowSnapshot& snapshot) {
     snapshot.Restore(scope_, state_);
     baseline_ = WindowSnapshot::Take(scope_, state_);
     restoring_ = false;
-}
-
-bool EditHistory::InWindow(const QObject* object) const {
-    for (; object; object = object->parent()) {
-        if (object == &window_) return true;
-    }
-    return false;
 }
 
 // The control of the tabs that an input on object goes to: a spin box (also through its text
@@ -193,23 +235,30 @@ QObject* EditHistory::EditTarget(const QObject* object) const {
 
 bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) Watch(child);
+        return false;
+    }
     if (restoring_) return false;
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         // Ctrl+Z and Ctrl+Y are the menu's: a text box of the window does not claim them, nor
-        // take them as its own undo while the menu's item is disabled.
-        if (IsHistoryShortcut(*static_cast<QKeyEvent*>(event)) && InWindow(watched)) {
+        // take them as its own undo while the menu's item is disabled. What was typed just before
+        // is pushed first, so that the item is enabled for it.
+        if (IsHistoryShortcut(*static_cast<QKeyEvent*>(event))) {
+            if (type == QEvent::ShortcutOverride) Record({});
             event->ignore();
             return true;
         }
         if (type == QEvent::ShortcutOverride) return false;
     }
     if (type == QEvent::FocusOut) {
-        if (openRun_ && InWindow(watched) && EditTarget(watched) == openRun_) EndAction();
+        if (openRun_ && EditTarget(watched) == openRun_) EndAction();
         return false;
     }
     const bool starts = StartsInput(type);
     if (!starts && !EndsInput(type)) return false;
-    if (!watched->isWidgetType() || !InWindow(watched)) return false;
+    if (!watched->isWidgetType()) return false;
     if (starts) {
         QObject* target = EditTarget(watched);
         const bool run = qobject_cast<uctUDText*>(target) || qobject_cast<QLineEdit*>(target) ||
@@ -218,6 +267,7 @@ bool EditHistory::eventFilter(QObject* watched, QEvent* event) {
             StartRun(target);
         } else {
             EndAction();
+            target_ = target;
         }
     }
     settle_.start();
@@ -230,4 +280,6 @@ void EditHistory::StartRun(QObject* target) {
     if (openRun_ && openRun_ == target) return;
     EndAction();
     openRun_ = target;
+    run_ = ++runs_;
+    target_ = target;
 }

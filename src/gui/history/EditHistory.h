@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -11,34 +12,63 @@ class QAction;
 struct MainWindowControls;
 struct WindowState;
 
-// Undo and redo of the user's actions on the main window. An action is what one user input
-// does, with everything the rules change inside it: a pick in a selection box (from the opening
-// of its list to the entry taken), a click on a check box or option button, a menu command such
-// as a change of edit mode, or a run of typing and up/down steps into one spin box or name box,
-// which ends when the focus leaves the box or another action starts.
+// Undo and redo of the user's actions on the main window, on Qt's undo stack. An action is what
+// one user input does, with everything the rules change inside it: a pick in a selection box
+// (from the opening of its list to the entry taken), a click on a check box or option button, a
+// menu command such as a change of edit mode, or a run of typing and up/down steps into one spin
+// box or name box, which ends when the focus leaves the box or another action starts.
 //
-// Actions are told apart at the boundary of user input (key, mouse, wheel, input-method and
-// drop events on the window), before any handler runs, so that what the rules then set belongs
-// to the action that set them off; menu commands and buttons are run through RunAction. Each
-// action is kept as what tells the snapshots of the whole window before and after it apart (the
-// controls it changed, as they were and became); undo and redo put a snapshot of the whole
-// window back without running a rule. A load (also the one that ends a write) starts a new
-// history.
+// Each action is a command on the stack, kept as what tells the snapshots of the whole window
+// before and after it apart (the controls it changed, as they were and became), and named for
+// the menu by its field's caption or the command's name ("元に戻す 所持金"). Undo and redo put
+// a snapshot of the whole window back without running a rule.
+//
+// Actions are told apart at the boundary of user input (key, mouse, wheel, input-method and drop
+// events on the window's widgets), before any handler runs, so that what the rules then set
+// belongs to the action that set them off; once the input has been handled, what changed is
+// pushed. The steps of a run are pushed one by one and merged into one command (id() and
+// mergeWith), so that the menu names the run from its first step. Menu commands and buttons run
+// through RunAction.
+//
+// A load starts a new history; a write marks the stack clean, so that what came before it can
+// still be taken back (the window then holds unwritten edits again).
 class EditHistory : public QObject {
     Q_OBJECT
 
 public:
-    // undo and redo: the menu items, enabled while there is something to undo or redo.
-    EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state, QAction& undo,
-                QAction& redo);
+    // The menu items' captions while there is nothing to undo or redo; an action's text follows
+    // them after a space.
+    static const QString UndoCaption;  // "元に戻す"
+    static const QString RedoCaption;  // "やり直し"
+
+    EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state);
     ~EditHistory() override;
 
-    // Runs a command of the menu or of a button as one action of its own.
+    // The menu items (mnuUndo Ctrl+Z, mnuRedo Ctrl+Y), made by the stack: enabled while there
+    // is something to undo or redo, their texts the caption and the action's text. parent owns
+    // them.
+    QAction* CreateUndoAction(QObject* parent);
+    QAction* CreateRedoAction(QObject* parent);
+
+    // Runs a command of the menu or of a button as one action of its own, named text.
     template <typename Command>
-    void RunAction(Command&& command) {
+    void RunAction(const QString& text, Command&& command) {
         EndAction();
         command();
+        EndAction(text);
+    }
+
+    // Runs 書込 (returns whether the file was written): a write that succeeded marks the history
+    // clean at the window it leaves; one that did not is an action like any other (a load
+    // instead of the write, as asked for when the game saved into the file, starts anew).
+    template <typename Write>
+    void RunWrite(const QString& text, Write&& write) {
         EndAction();
+        if (write()) {
+            MarkWritten();
+        } else {
+            EndAction(text);
+        }
     }
 
     // Forgets every action: the window as it is now is where the history begins.
@@ -47,6 +77,11 @@ public:
     // Each closes the action under way first, so that typing not yet ended is taken back too.
     void Undo();
     void Redo();
+
+    // Whether the window is as the last write (or the load that began the history) left it, as
+    // far as the history knows.
+    bool IsClean() const { return stack_.isClean(); }
+    const QUndoStack& Stack() const { return stack_; }
 
 signals:
     // The window was put back to a snapshot (its controls raised no events).
@@ -58,11 +93,12 @@ protected:
 private:
     class SnapshotCommand;
 
-    void EndAction();
+    void Watch(QObject* object);
+    void Record(const QString& text);
+    void EndAction(const QString& text = {});
+    void MarkWritten();
     void StartRun(QObject* target);
     void Settle();
-    void UpdateActions(bool pending);
-    bool PendingChange();
     void Apply(const WindowSnapshot& snapshot);
     bool InWindow(const QObject* object) const;
     QObject* EditTarget(const QObject* object) const;
@@ -70,13 +106,16 @@ private:
     QWidget& window_;
     MainWindowControls& controls_;
     WindowState& state_;
-    QAction& undo_;
-    QAction& redo_;
     const WindowSnapshot::Scope scope_;
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action
     int baselineLoads_ = 0;
     QPointer<QObject> openRun_;  // the box a run of input goes into
+    int run_ = 0;                // the open run's number (0: none); its steps merge
+    int runs_ = 0;
+    QPointer<QObject> target_;  // the control the input under way went to, which names it
+    // Pushes what an input changed once its handlers have returned (the rules it sets off run
+    // inside them).
     QTimer settle_;
     bool restoring_ = false;
 };

@@ -137,6 +137,45 @@ WindowSnapshot::Difference::Difference(const WindowSnapshot& before, const Windo
       modeBefore_(before.modeText_),
       modeAfter_(after.modeText_) {}
 
+// Both lists are in the order of their indexes.
+template <typename T>
+WindowSnapshot::Difference::Changes<T> WindowSnapshot::Difference::Joined(const Changes<T>& first,
+                                                                          const Changes<T>& next) {
+    Changes<T> joined;
+    auto a = first.begin();
+    auto b = next.begin();
+    while (a != first.end() || b != next.end()) {
+        if (b == next.end() || (a != first.end() && a->index < b->index)) {
+            joined.push_back(*a++);
+        } else if (a == first.end() || b->index < a->index) {
+            joined.push_back(*b++);
+        } else {
+            if (!(a->before == b->after)) joined.push_back({a->index, a->before, b->after});
+            ++a;
+            ++b;
+        }
+    }
+    joined.shrink_to_fit();
+    return joined;
+}
+
+WindowSnapshot::Difference WindowSnapshot::Difference::Then(const Difference& next) const {
+    Difference joined;
+    joined.spins_ = Joined(spins_, next.spins_);
+    joined.boxes_ = Joined(boxes_, next.boxes_);
+    joined.checks_ = Joined(checks_, next.checks_);
+    joined.texts_ = Joined(texts_, next.texts_);
+    joined.captions_ = Joined(captions_, next.captions_);
+    joined.modeBefore_ = modeBefore_;
+    joined.modeAfter_ = next.modeAfter_;
+    return joined;
+}
+
+bool WindowSnapshot::Difference::Empty() const {
+    return spins_.empty() && boxes_.empty() && checks_.empty() && texts_.empty() &&
+           captions_.empty() && modeBefore_ == modeAfter_;
+}
+
 WindowSnapshot WindowSnapshot::Difference::With(WindowSnapshot shot, bool after) const {
     const auto put = [after](auto& values, const auto& changes) {
         for (const auto& changed : changes) {

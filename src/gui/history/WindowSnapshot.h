@@ -91,7 +91,16 @@ public:
     WindowSnapshot Before(const WindowSnapshot& after) const;
     WindowSnapshot After(const WindowSnapshot& before) const;
 
+    // The difference of this one followed by next (next's before being this one's after): each
+    // control as it was before this one and became after next. Controls that came back to what
+    // they were drop out.
+    Difference Then(const Difference& next) const;
+    // Whether the two snapshots were equal.
+    bool Empty() const;
+
 private:
+    Difference() = default;
+
     template <typename T>
     struct Changed {
         qsizetype index;
@@ -103,6 +112,8 @@ private:
 
     template <typename T>
     static Changes<T> Between(const std::vector<T>& before, const std::vector<T>& after);
+    template <typename T>
+    static Changes<T> Joined(const Changes<T>& first, const Changes<T>& next);
     WindowSnapshot With(WindowSnapshot shot, bool after) const;
 
     Changes<uctUDText::State> spins_;

@@ -42,13 +42,17 @@ void Append(QList<MaxGroupCommands::Step>& steps, const std::array<Box*, N>& box
     for (Box* box : boxes) steps.append(box);
 }
 
+// What the frame's command is called in the edit history ("元に戻す １隻目を最大にする").
+QString FrameActionText(const QGroupBox& frame) {
+    return frame.title() + QStringLiteral("を最大にする");
+}
+
 }  // namespace
 
 const QString MaxGroupCommands::FrameItemText = QStringLiteral("この枠を最大にする");
 
 MaxGroupCommands::MaxGroupCommands(QMenu& edit, QAction* before, MainWindowControls& controls,
-                                   std::function<void(const std::function<void()>&)> runAction,
-                                   QObject* parent)
+                                   RunAction runAction, QObject* parent)
     : QObject(parent), controls_(controls), runAction_(std::move(runAction)) {
     mnuMax = new QMenu(QStringLiteral("一括設定"), &edit);
     mnuMax->setObjectName(QStringLiteral("mnuMax"));
@@ -58,8 +62,8 @@ MaxGroupCommands::MaxGroupCommands(QMenu& edit, QAction* before, MainWindowContr
                              std::function<QList<Step>()> steps) {
         QAction* action = mnuMax->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, steps = std::move(steps)] {
-            runAction_([this, &steps] {
+        connect(action, &QAction::triggered, this, [this, caption, steps = std::move(steps)] {
+            runAction_(caption, [this, &steps] {
                 if (HasFile()) Run(steps());
             });
         });
@@ -162,7 +166,7 @@ void MaxGroupCommands::AddFrameMenu(QGroupBox* frame, const QString& name) {
     QAction* action = menu->addAction(FrameItemText);
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, frame] {
-        runAction_([this, frame] {
+        runAction_(FrameActionText(*frame), [this, frame] {
             if (HasFile()) Run(FrameSteps(frame));
         });
     });

@@ -29,9 +29,11 @@ public:
     // A step of a group: a spin box given its Max, or a selection box given its highest code.
     using Step = std::variant<uctUDText*, SelectionBox*>;
 
-    // runAction runs a command as one action of the edit history (one undo step).
+    // runAction runs a command as one action of the edit history (one undo step), named by the
+    // text given (the menu item's caption; for a frame's item, the frame's).
+    using RunAction = std::function<void(const QString& text, const std::function<void()>&)>;
     MaxGroupCommands(QMenu& edit, QAction* before, MainWindowControls& controls,
-                     std::function<void(const std::function<void()>&)> runAction, QObject* parent);
+                     RunAction runAction, QObject* parent);
 
     // The groups, their steps in order.
     QList<Step> Abilities() const;  // 体力 … 運
@@ -61,5 +63,5 @@ private:
     bool HasFile() const;
 
     MainWindowControls& controls_;
-    std::function<void(const std::function<void()>&)> runAction_;
+    RunAction runAction_;
 };

@@ -10,6 +10,7 @@
 
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/WindowFonts.h"
+#include "gui/history/EditHistory.h"
 #include "gui/window/CommandTips.h"
 
 namespace {
@@ -25,9 +26,11 @@ QString frmKeys::MenuOnly(const QString& menu, const QString& item) {
 }
 
 QList<frmKeys::KeyRow> frmKeys::WindowKeys(const QWidget& window, const MainMenus& menus) {
-    const auto action = [&menus](const QAction* item, const QMenu* menu) {
+    const auto action = [&menus](const QAction* item, const QMenu* menu,
+                                 const QString& caption = QString()) {
+        const QString text = caption.isEmpty() ? item->text() : caption;
         const QString key = KeyText(item->shortcut());
-        return KeyRow{item->text(), key.isEmpty() ? MenuOnly(MenuText(menu), item->text()) : key};
+        return KeyRow{text, key.isEmpty() ? MenuOnly(MenuText(menu), text) : key};
     };
     const auto button = [&window](const QString& command, const char* shortcutName) {
         return KeyRow{command, CommandKeyText(window, shortcutName)};
@@ -39,8 +42,9 @@ QList<frmKeys::KeyRow> frmKeys::WindowKeys(const QWidget& window, const MainMenu
     return {action(menus.open, menus.file),
             button(QStringLiteral("書込"), "keyUpdate"),
             button(QStringLiteral("再読込"), "keyRead"),
-            action(menus.mnuUndo, menus.edit),
-            action(menus.mnuRedo, menus.edit),
+            // Their items also name the action they take back or do again.
+            action(menus.mnuUndo, menus.edit, EditHistory::UndoCaption),
+            action(menus.mnuRedo, menus.edit, EditHistory::RedoCaption),
             action(menus.mnuChanges, menus.edit),
             action(menus.close, menus.file),
             {QStringLiteral("数値を 1 増やす・減らす"), step},

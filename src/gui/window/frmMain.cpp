@@ -90,12 +90,18 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
 
-    history_ =
-        std::make_unique<EditHistory>(*this, ui_, state_, *ui_.menus.mnuUndo, *ui_.menus.mnuRedo);
+    history_ = std::make_unique<EditHistory>(*this, ui_, state_);
+    ui_.menus.mnuUndo = history_->CreateUndoAction(ui_.menus.edit);
+    ui_.menus.mnuRedo = history_->CreateRedoAction(ui_.menus.edit);
+    ui_.menus.edit->insertActions(ui_.menus.edit->actions().value(0),
+                                  {ui_.menus.mnuUndo, ui_.menus.mnuRedo});
     changes_ = new ChangesViewFeed(*this, ui_, state_);
     maxGroups_ = new MaxGroupCommands(
         *ui_.menus.edit, ui_.menus.config->menuAction(), ui_,
-        [this](const std::function<void()>& command) { RunUserAction(command); }, this);
+        [this](const QString& text, const std::function<void()>& command) {
+            RunUserAction(text, command);
+        },
+        this);
     caption_ = new OpenFileCaption(*this, ui_, state_, [this] {
         const SaveFlowContext flow = SaveFlow();
         return HasUnwrittenEdits(flow);
@@ -109,8 +115,12 @@ frmMain::~frmMain() {
 }
 
 template <typename Command>
-void frmMain::RunUserAction(Command&& command) {
-    history_->RunAction(std::forward<Command>(command));
+void frmMain::RunUserAction(const QString& text, Command&& command) {
+    history_->RunAction(text, std::forward<Command>(command));
+    AfterUserAction();
+}
+
+void frmMain::AfterUserAction() {
     changes_->RefreshSoon();
     caption_->RefreshSoon();
     OpenRestoreIfAsked();
@@ -172,45 +182,46 @@ void frmMain::ConnectEvents() {
     // Commands run as actions of the edit history; a load among them starts a new history.
     const CommandButtons& commands = ui_.commands;
     connect(commands.cmdRead, &QPushButton::clicked, this, [this] {
-        RunUserAction([this] {
+        RunUserAction(ui_.commands.cmdRead->text(), [this] {
             SaveFlowContext flow = SaveFlow();
             if (MayLoseUnwrittenEdits(flow, LosingEdits::DiscardOnly)) ::LoadSaveFile(flow);
         });
     });
+    // A write marks the history clean instead: what came before can still be taken back.
     connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
-        RunUserAction([this] {
+        history_->RunWrite(ui_.commands.cmdUpdate->text(), [this] {
             SaveFlowContext flow = SaveFlow();
-            WriteSaveFile(flow);
+            return WriteSaveFile(flow);
         });
+        AfterUserAction();
     });
     connect(commands.cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     const MainMenus& menus = ui_.menus;
     connect(menus.open, &QAction::triggered, this, [this] {
-        RunUserAction([this] {
+        RunUserAction(ui_.menus.open->text(), [this] {
             SaveFlowContext flow = SaveFlow();
             OpenSaveFile(flow);
         });
     });
     for (int i = 0; i < RecentFilesMenu::ItemCount; ++i) {
-        connect(menus.mnuRecent->Item(i), &QAction::triggered, this,
-                [this, i] { RunUserAction([this, i] { OnRecentFile(i); }); });
+        connect(menus.mnuRecent->Item(i), &QAction::triggered, this, [this, i] {
+            RunUserAction(ui_.menus.mnuRecent->title(), [this, i] { OnRecentFile(i); });
+        });
     }
     connect(menus.mnuRestore, &QAction::triggered, this, &frmMain::OnRestore);
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
-    connect(menus.mnuUndo, &QAction::triggered, this, [this] { history_->Undo(); });
-    connect(menus.mnuRedo, &QAction::triggered, this, [this] { history_->Redo(); });
     connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
     connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
     connect(history_.get(), &EditHistory::Restored, caption_, &OpenFileCaption::RefreshSoon);
     connect(menus.Normal, &QAction::triggered, this, [this] {
-        RunUserAction([this] {
+        RunUserAction(ui_.menus.Normal->text(), [this] {
             EditModeTargets targets = EditModeScope();
             ChooseNormal(targets);
         });
     });
     connect(menus.Chicken, &QAction::triggered, this, [this] {
-        RunUserAction([this] {
+        RunUserAction(ui_.menus.Chicken->text(), [this] {
             EditModeTargets targets = EditModeScope();
             ChooseChicken(targets);
         });
@@ -219,7 +230,7 @@ void frmMain::ConnectEvents() {
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
 
     connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
-        RunUserAction([this, &path] {
+        RunUserAction(ui_.menus.open->text(), [this, &path] {
             SaveFlowContext flow = SaveFlow();
             OpenChosenSaveFile(flow, path);
         });
@@ -263,7 +274,7 @@ void frmMain::OnRestore() {
     }
     restore_ = frmRestore::Open(state_.SavePath, backups, this);
     connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
-        RunUserAction([this, &backup] {
+        RunUserAction(ui_.menus.mnuRestore->text(), [this, &backup] {
             SaveFlowContext flow = SaveFlow();
             // いいえ, or a refusal, leaves the dialog open for another choice.
             if (RestoreSaveFile(flow, backup.path, backup.time) && restore_) restore_->accept();

@@ -88,9 +88,10 @@ private:
     friend class frmMainProbe;
 
     void ConnectEvents();
-    // Runs a command of a menu or a button as one action of the edit history.
+    // Runs a command of a menu or a button as one action of the edit history, named text.
     template <typename Command>
-    void RunUserAction(Command&& command);
+    void RunUserAction(const QString& text, Command&& command);
+    void AfterUserAction();
     void OnSponsorToggled(int index);
     void OnVersion();
     void OnKeys();

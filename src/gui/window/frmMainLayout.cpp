@@ -525,10 +525,7 @@ void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {
 
     m.edit = menu(bar, "edit", "編集");
     bar->addMenu(m.edit);
-    m.mnuUndo = item(m.edit, "mnuUndo", "元に戻す");
-    m.mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m.mnuRedo = item(m.edit, "mnuRedo", "やり直し");
-    m.mnuRedo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // 元に戻す and やり直し come first, made by the edit history's undo stack (frmMain).
     m.edit->addSeparator();
     m.mnuChanges = item(m.edit, "mnuChanges", "変更点");
     m.edit->addSeparator();

@@ -1,8 +1,10 @@
 // Undo and redo (編集 → 元に戻す, やり直し) on the real window: random edit scripts over random
 // saves of both edit modes, undone to the window as the load left it and redone to where they
 // ended; one action per pick, click, mode change or run of typing into one box, with everything
-// its rules changed; the items' enabled states; and a load or a write starting a new history.
+// its rules changed; the items' enabled states and texts; a load starting a new history and a
+// write marking it clean, so that what came before the write can still be taken back.
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "gui/document/SaveMessages.h"
+#include "gui/document/UnwrittenEdits.h"
 #include "support/RichSave.h"
 #include "support/WindowEdits.h"
 #include "support/WindowFixture.h"
@@ -57,8 +60,15 @@ private slots:
     void focusLeavingEndsTypedRun();
     void modeChangeIsOneAction();
     void newEditDropsRedo();
-    void loadAndWriteStartNewHistory_data();
-    void loadAndWriteStartNewHistory();
+    void loadStartsNewHistory_data();
+    void loadStartsNewHistory();
+    void undoAfterWriteBringsBackUnwrittenEdits();
+    void failedWriteIsAnAction();
+    void menuNamesTheAction_data();
+    void menuNamesTheAction();
+    void typedRunIsOneStepAsTyped();
+    void runTypedBackIsNoStep();
+    void keysDialogNamesTheItemsPlainly();
     void nothingToUndoAfterStart();
     void undoKeepsChangesViewInStep();
     void shortcutsInATextBoxAreTheWindows();
@@ -243,14 +253,13 @@ void EditHistoryTest::newEditDropsRedo() {
     QCOMPARE(h.Spin("uctParam", 0)->Text1()->text(), QStringLiteral("11"));
 }
 
-void EditHistoryTest::loadAndWriteStartNewHistory_data() {
+void EditHistoryTest::loadStartsNewHistory_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("再読込") << "cmdRead";
-    QTest::newRow("書込") << "cmdUpdate";
     QTest::newRow("開く") << "open";
 }
 
-void EditHistoryTest::loadAndWriteStartNewHistory() {
+void EditHistoryTest::loadStartsNewHistory() {
     QFETCH(QString, command);
     WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
@@ -349,6 +358,197 @@ void EditHistoryTest::typingLimitMeasuresAgainstTheNamePutBack() {
     name->setSelection(longName.size() - 1, 1);
     QTest::keyClicks(name, "z");
     QCOMPARE(name->text(), longName.chopped(1) + "z");
+}
+
+namespace {
+
+bool Unwritten(WindowFixture& h) { return HasUnwrittenEdits(frmMainProbe::Flow(*h.window)); }
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Ctrl+<key> pressed in the box that has the focus, as the player presses it.
+void PressCtrl(QWidget* focused, Qt::Key key) {
+    focused->setFocus();
+    QTest::keyClick(focused, key, Qt::ControlModifier);
+}
+
+}  // namespace
+
+// After 書込 the history goes on: Ctrl+Z takes the last edit back (the window holds unwritten
+// edits again, the caption's "*" shows), Ctrl+Y does it again (nothing unwritten). Undo writes
+// nothing.
+void EditHistoryTest::undoAfterWriteBringsBackUnwrittenEdits() {
+    WindowFixture h;
+    const QString save = h.putSave(RichSaveImage());
+    h.startWithSave(save);
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    uctUDText* money = h.spin("uctMoney(0)");
+    const QString loaded = money->Text1()->text();
+    money->Text1()->setFocus();
+    WindowFixture::type(money, "4321");
+    Settle();
+    WindowFixture::click(h.button("cmdUpdate"));
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    const QByteArray written = ReadFile(save);
+    QVERIFY(!Unwritten(h));
+    QTRY_VERIFY(!h.window->isWindowModified());
+    QVERIFY(CanUndo(h));
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す 所持金"));
+
+    PressCtrl(money->Text1(), Qt::Key_Z);
+    QCOMPARE(money->Text1()->text(), loaded);
+    QVERIFY(Unwritten(h));
+    QTRY_VERIFY(h.window->isWindowModified());
+    QCOMPARE(ReadFile(save), written);
+    QVERIFY(!CanUndo(h));
+    QCOMPARE(h.Menu("mnuRedo")->text(), QStringLiteral("やり直し 所持金"));
+
+    PressCtrl(money->Text1(), Qt::Key_Y);
+    QCOMPARE(money->Text1()->text(), QStringLiteral("4321"));
+    QVERIFY(!Unwritten(h));
+    QTRY_VERIFY(!h.window->isWindowModified());
+    // A new edit after the write is a step of its own, not merged into the one before it.
+    WindowFixture::type(money, "55");
+    Settle();
+    h.Click("mnuUndo");
+    QCOMPARE(money->Text1()->text(), QStringLiteral("4321"));
+    QVERIFY(CanUndo(h));
+}
+
+// A write refused before anything is written (no file changed, but a value pulled into its
+// limits on the way) is an action like any other: no history is lost and nothing marked clean.
+void EditHistoryTest::failedWriteIsAnAction() {
+    WindowFixture h;
+    const QString save = h.putSave(RichSaveImage());
+    h.startWithSave(save);
+    WindowFixture::type(h.spin("uctMoney(0)"), "4321");
+    Settle();
+    QVERIFY(QFile::remove(save));
+    WindowFixture::click(h.button("cmdUpdate"));
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages.first() != SaveMessages::WriteDone);
+    QVERIFY(Unwritten(h));
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す 所持金"));
+    h.Click("mnuUndo");
+    QVERIFY(!CanUndo(h));
+}
+
+void EditHistoryTest::menuNamesTheAction_data() {
+    QTest::addColumn<std::function<void(WindowFixture&)>>("edit");
+    QTest::addColumn<QString>("text");
+    using F = std::function<void(WindowFixture&)>;
+    QTest::newRow("typed number") << F([](WindowFixture& h) {
+        WindowFixture::type(h.spin("uctMoney(0)"), "12");
+    }) << "所持金";
+    QTest::newRow("typed name") << F([](WindowFixture& h) {
+        WindowFixture::type(h.text("txtFirst_Name"), "Leon");
+    }) << "名";
+    QTest::newRow("hull pick") << F([](WindowFixture& h) {
+        SelectionBox* hull = h.Box("cmbShipkb", 1);
+        WindowFixture::pick(hull, WindowFixture::positionOfCode(hull, 0));
+    }) << "２隻目 / 船体";
+    QTest::newRow("maximum of a pair")
+        << F([](WindowFixture& h) { WindowFixture::type(h.Spin("uctSpeedMax", 0), "30"); })
+        << "１隻目 / 推進力（最大）";
+    QTest::newRow("current year") << F([](WindowFixture& h) {
+        WindowFixture::pick(h.Box("cmbNow", 0), 1);
+    }) << "現在日時 / 年";
+    QTest::newRow("birth year") << F([](WindowFixture& h) {
+        WindowFixture::pick(h.Box("cmbBirth", 0), 1);
+    }) << "生年月日 / 年";
+    QTest::newRow("check box") << F([](WindowFixture& h) {
+        WindowFixture::click(h.check("chkSponsor(1)"));
+    }) << "全スポンサーと面識あり";
+    QTest::newRow("mode") << F([](WindowFixture& h) { h.Click("Chicken"); }) << "Chicken";
+    QTest::newRow("group maximum") << F([](WindowFixture& h) { h.Click("mnuMaxAbilities"); })
+                                   << "能力（体力～運）を最大にする";
+    QTest::newRow("frame maximum")
+        << F([](WindowFixture& h) { h.Click("mnuMaxShipFrame(0)"); }) << "１隻目を最大にする";
+}
+
+// The items name the action they take back or do again; with nothing to undo or redo they show
+// their plain captions.
+void EditHistoryTest::menuNamesTheAction() {
+    QFETCH(std::function<void(WindowFixture&)>, edit);
+    QFETCH(QString, text);
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す"));
+    QCOMPARE(h.Menu("mnuRedo")->text(), QStringLiteral("やり直し"));
+    edit(h);
+    Settle();
+    QCOMPARE(h.Menu("mnuUndo")->text(), "元に戻す " + text);
+    QCOMPARE(h.Menu("mnuRedo")->text(), QStringLiteral("やり直し"));
+    h.Click("mnuUndo");
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す"));
+    QCOMPARE(h.Menu("mnuRedo")->text(), "やり直し " + text);
+    QCOMPARE(h.Menu("mnuUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(h.Menu("mnuRedo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+}
+
+// Typed key by key, the event loop running between the keys as it does for a player: one step on
+// the stack, named by the box, taken back whole.
+void EditHistoryTest::typedRunIsOneStepAsTyped() {
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    const QStringList loaded = ShownValues(*h.window);
+    QLineEdit* name = h.text("txtFamily_Name");
+    name->setFocus();
+    name->end(false);
+    for (const char* key : {"x", "y", "z"}) {
+        QTest::keyClicks(name, key);
+        Settle();
+    }
+    QTest::keyClick(name, Qt::Key_Backspace);
+    Settle();
+    QCOMPARE(frmMainProbe::History(*h.window).count(), 1);
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す 姓"));
+    PressCtrl(name, Qt::Key_Z);
+    QCOMPARE(ShownValues(*h.window), loaded);
+    QVERIFY(!CanUndo(h));
+}
+
+// A run that ends where it began changed nothing: there is nothing to take back.
+void EditHistoryTest::runTypedBackIsNoStep() {
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    h.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    WindowFixture::click(h.check("chkSponsor(1)"));
+    Settle();
+    QLineEdit* name = h.text("txtFamily_Name");
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "q");
+    Settle();
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す 姓"));
+    QTest::keyClick(name, Qt::Key_Backspace);
+    Settle();
+    QCOMPARE(frmMainProbe::History(*h.window).count(), 1);
+    QCOMPARE(h.Menu("mnuUndo")->text(), QStringLiteral("元に戻す 全スポンサーと面識あり"));
+}
+
+// ヘルプ → キー操作 lists the two items by their captions, whatever they would undo.
+void EditHistoryTest::keysDialogNamesTheItemsPlainly() {
+    WindowFixture h;
+    h.startWithSave(h.putSave(RichSaveImage()));
+    WindowFixture::type(h.spin("uctMoney(0)"), "12");
+    Settle();
+    QVERIFY(h.Menu("mnuUndo")->text() != QStringLiteral("元に戻す"));
+    h.Click("mnuKeys");
+    auto* list = h.window->findChild<QTreeWidget*>(QStringLiteral("lstKeys"));
+    QVERIFY(list);
+    QStringList names;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        names << list->topLevelItem(row)->text(0);
+    QVERIFY2(names.contains(QStringLiteral("元に戻す")), qPrintable(names.join(u',')));
+    QVERIFY2(names.contains(QStringLiteral("やり直し")), qPrintable(names.join(u',')));
 }
 
 QTEST_MAIN(EditHistoryTest)
