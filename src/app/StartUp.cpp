@@ -8,7 +8,7 @@
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StartFolder.h"
 #include "core/settings/StoredNumber.h"
-#include "gui/document/LoadSaveFile.h"
+#include "gui/document/OpenSave.h"
 #include "gui/window/frmMain.h"
 
 namespace K = SettingsKeys;

@@ -14,8 +14,6 @@
 #include "core/settings/IniFile.h"
 #include "gui/controls/TabControl.h"
 #include "gui/document/SaveMessages.h"
-#include "gui/document/UnwrittenEdits.h"
-#include "gui/document/WriteSaveFile.h"
 #include "support/PosixFiles.h"
 #include "support/RichSave.h"
 #include "support/WindowEdits.h"
@@ -373,8 +371,7 @@ void EditorWrite::withoutFileAsksForOne() {
     WindowFixture h;
     frmMain& w = h.start();
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
-    SaveFlowContext flow = frmMainProbe::Flow(w);
-    WriteSaveFile(flow);
+    Save(w).Write();
     QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
 }
@@ -633,7 +630,7 @@ void EditorWrite::changedByGame() {
         QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
         QCOMPARE(h.spin("uctMoney(0)")->value(), 765432.0);
         QVERIFY(ListBackups(save).isEmpty());
-        QVERIFY(HasUnwrittenEdits(frmMainProbe::Flow(*h.window)));
+        QVERIFY(Save(*h.window).HasUnwrittenEdits());
         return;
     }
     if (answer == Prompts::Answer::No) {

@@ -14,14 +14,15 @@
 
 class ChangesViewFeed;
 class EditHistory;
+class MainSaveWindow;
 class MaxGroupCommands;
 class OpenFileCaption;
+class OpenSave;
 class Prompts;
 class frmAbout;
 class frmKeys;
 class frmRestore;
 struct EditModeTargets;
-struct SaveFlowContext;
 
 // The editor's main window. It owns its controls (as MainWindowControls, one struct per tab or
 // frame) and its run-time state privately, and connects every event of its controls to the
@@ -98,7 +99,6 @@ private:
     void OpenRestoreIfAsked();
     void OnRecentFile(int index);
     bool HandleFileDrag(QEvent* event);
-    SaveFlowContext SaveFlow();
     EditModeTargets EditModeScope();
     void StartLoad();
 
@@ -107,9 +107,11 @@ private:
     FileDialogSettings cmnDg;  // the open-file dialog's settings
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_ = nullptr;
-    QPointer<frmAbout> about_;      // the open version dialog, if any
-    QPointer<frmRestore> restore_;  // the open restore dialog, if any
-    QPointer<frmKeys> keys_;        // ヘルプ → キー操作, once opened
+    std::unique_ptr<MainSaveWindow> saveWindow_;  // the window as its open save sees it
+    OpenSave* save_ = nullptr;                    // a child: the open save and its flows
+    QPointer<frmAbout> about_;                    // the open version dialog, if any
+    QPointer<frmRestore> restore_;                // the open restore dialog, if any
+    QPointer<frmKeys> keys_;                      // ヘルプ → キー操作, once opened
     std::unique_ptr<EditHistory> history_;
     ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
     MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus
