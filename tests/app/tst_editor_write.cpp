@@ -40,6 +40,7 @@ private slots:
     void shipNameTakesWhatItsFieldHolds_data();
     void shipNameTakesWhatItsFieldHolds();
     void withoutFileAsksForOne();
+    void invalidAfterValidWritesNeither();
     void writeKeepsBackupOfFileAsItWas();
     void failedWrite_data();
     void failedWrite();
@@ -374,6 +375,26 @@ void EditorWrite::withoutFileAsksForOne() {
     Save(w).Write();
     QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A valid load of one file, then 開く of an invalid other: the window names the other, and 書込
+// (reached where its button cannot be) writes neither, the first least of all.
+void EditorWrite::invalidAfterValidWritesNeither() {
+    WindowFixture h;
+    const QByteArray image = RichSaveImage();
+    const QString first = h.putSave(image, "first.CDS");
+    const QByteArray invalid = image.left(1000);
+    const QString other = h.putSave(invalid, "other.CDS");
+    frmMain& w = h.start(first);
+    h.open(other);
+    QCOMPARE(SavePath(w), other);
+    QVERIFY(!h.button("cmdUpdate")->isEnabled());
+    h.messages.clear();
+    Save(w).Write();
+    QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
+    QVERIFY(ReadFileBytes(first) == image);
+    QVERIFY(ReadFileBytes(other) == invalid);
+    QVERIFY(ListBackups(first).isEmpty());
 }
 
 void EditorWrite::writeKeepsBackupOfFileAsItWas() {

@@ -67,9 +67,11 @@ void OpenSave::SetModified(bool modified) {
     emit ModifiedChanged(modified);
 }
 
-// Without a file there is nothing to write, so nothing is unwritten either.
+// Without a file there is nothing to write, so nothing is unwritten either; the document goes
+// too, so that no write can reach a file the save path no longer names.
 void OpenSave::ShowWithoutFile() {
     loaded_.ShownAfterLoad.reset();
+    loaded_.Loaded = SaveDocument();
     window_.EnableForFile(false);
     SetModified(false);
     emit Discarded();
@@ -140,7 +142,9 @@ void OpenSave::Load() {
 
 bool OpenSave::Write() {
     Prompts& prompts = window_.WindowPrompts();
-    if (loaded_.SavePath.isEmpty()) {
+    // Only the document of the file the window names is written: after a failed load the save
+    // path names the file that failed, and there is no document of it.
+    if (loaded_.SavePath.isEmpty() || loaded_.Loaded.path() != loaded_.SavePath) {
         prompts.ShowMessage(SaveMessages::ChooseFile);
         return false;
     }

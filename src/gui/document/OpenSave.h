@@ -76,7 +76,8 @@ public:
     bool SelectFile();
 
     // Stores the window's values into the save file last loaded (書込):
-    //  1. No file: "ファイルを選択して下さい。", nothing written.
+    //  1. No save path, or no file loaded from it (the last load failed): "ファイルを選択して
+    //     下さい。", nothing written.
     //  2. ParamSafe.
     //  3. The window's values gathered into a copy of the last load's SaveData and SaveOptions,
     //     so that the record indexes, flagship, kept bytes and the other fields without a
