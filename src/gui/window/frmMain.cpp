@@ -301,6 +301,19 @@ bool frmMain::SetIniData(const QString& strFileName, const QString& strSection,
     return ::SetIniData(strFileName, strSection, strKey, strValue);
 }
 
+void frmMain::Start(const MainWindowStart& start) {
+    BeginStartUp();
+    if (!start.missingArgument.isEmpty()) ReportMissingArgument(start.missingArgument);
+    SetSavePath(start.savePath);
+    SetRecentFiles(start.recentFiles);
+    FillSelectionBoxes();
+    ChooseEditMode(start.mode);
+    SetDialogStartFolder(start.dialogFolder);
+    LoadSaveFile();
+    if (start.savePathAfterLoad) SetSavePath(*start.savePathAfterLoad);
+    EndStartUp();
+}
+
 void frmMain::BeginStartUp() {
     state_.WindowReady = false;
     state_.ModeText = QStringLiteral("0");

@@ -31,6 +31,19 @@ struct EditModeTargets;
 //
 // Outside code (the start-up in app/, tests, tools) reaches the window through the public
 // operations below and its signals, and finds controls by their object names ("cmbShipkb(3)").
+// What the window's start-up is given, read from the settings and the command line.
+struct MainWindowStart {
+    QString savePath;  // the file to load, also the dialog's file name; empty: none
+    // A file named on the command line that is not there: reported first, naming it.
+    QString missingArgument;
+    // The save path once the load has run, when it is not savePath: the stored one, kept for
+    // closing to store while a missing named file brings the window up without a file.
+    std::optional<QString> savePathAfterLoad;
+    QStringList recentFiles;  // the files opened before, newest first
+    EditMode mode = EditMode::Normal;
+    QString dialogFolder;  // where the open-file dialog starts
+};
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 
@@ -51,7 +64,13 @@ public:
     bool SetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
                     const QString& strValue) const;
 
-    // The steps of start-up (the window's Load), run in this order by app's StartMainWindow.
+    // The window's start-up (its Load), before it is first shown: BeginStartUp, the missing
+    // argument reported, the save path, the files opened before, FillSelectionBoxes,
+    // ChooseEditMode, the dialog's start folder, LoadSaveFile, the save path after the load,
+    // EndStartUp, in this order.
+    void Start(const MainWindowStart& start);
+
+    // The steps of start-up, in the order Start runs them; tests run some of them alone.
     void BeginStartUp();                    // WindowReady false, mode text "0", no save path
     void SetSavePath(const QString& path);  // the save path and the dialog's file name
     void FillSelectionBoxes();              // every selection box, in the rules' order
