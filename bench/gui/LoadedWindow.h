@@ -6,7 +6,6 @@
 
 #include "app/StartUp.h"
 #include "core/savedata/SaveFile.h"
-#include "gui/document/SaveFlowContext.h"
 #include "gui/window/frmMain.h"
 #include "support/RecordingPrompts.h"
 #include "support/RichSave.h"
@@ -26,6 +25,7 @@ struct LoadedWindow {
         StartMainWindow(*window, save);
     }
     int messages() const { return static_cast<int>(prompts.messages.size()); }
-    SaveFlowContext flow() { return frmMainProbe::Flow(*window); }
+    OpenSave& save() { return Save(*window); }
+    MainWindowControls& controls() { return frmMainProbe::Controls(*window); }
     WindowState& state() { return State(*window); }
 };

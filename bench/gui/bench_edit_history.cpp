@@ -20,7 +20,6 @@
 #include "core/fields/WriteChanges.h"
 #include "gui/controls/uctUDText.h"
 #include "gui/document/PendingWrite.h"
-#include "gui/document/SaveFlowContext.h"
 #include "gui/history/WindowSnapshot.h"
 #include "gui/window/frmMain.h"
 #include "support/RichSave.h"
@@ -35,11 +34,10 @@ struct EditedWindow : LoadedWindow {
 
 void ChangesViewRows(benchmark::State& state) {
     EditedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        const PendingWrite pending = GatherPendingWrite(flow.controls, flow.state);
+        const PendingWrite pending = GatherPendingWrite(loaded.controls(), loaded.save().File());
         const WriteChanges changes =
-            ChangesOfWrite(flow.state.Loaded.image(), pending.data, pending.options);
+            ChangesOfWrite(loaded.save().Document().image(), pending.data, pending.options);
         benchmark::DoNotOptimize(changes.rows.size());
     }
 }
@@ -48,9 +46,8 @@ BENCHMARK(ChangesViewRows)->Unit(benchmark::kMicrosecond);
 // The scope is found once per window; taking, comparing and restoring run on every edit.
 void FindSnapshotScope(benchmark::State& state) {
     EditedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
+        WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(loaded.controls());
         benchmark::DoNotOptimize(scope);
     }
 }
@@ -58,10 +55,9 @@ BENCHMARK(FindSnapshotScope)->Unit(benchmark::kMicrosecond);
 
 void TakeSnapshot(benchmark::State& state) {
     EditedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
-    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(loaded.controls());
     for (auto _ : state) {
-        WindowSnapshot shot = WindowSnapshot::Take(scope, flow.state);
+        WindowSnapshot shot = WindowSnapshot::Take(scope, loaded.state());
         benchmark::DoNotOptimize(shot);
     }
 }
@@ -69,20 +65,18 @@ BENCHMARK(TakeSnapshot)->Unit(benchmark::kMicrosecond);
 
 void CompareSnapshots(benchmark::State& state) {
     EditedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
-    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
-    const WindowSnapshot first = WindowSnapshot::Take(scope, flow.state);
-    const WindowSnapshot second = WindowSnapshot::Take(scope, flow.state);
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(loaded.controls());
+    const WindowSnapshot first = WindowSnapshot::Take(scope, loaded.state());
+    const WindowSnapshot second = WindowSnapshot::Take(scope, loaded.state());
     for (auto _ : state) benchmark::DoNotOptimize(first == second);
 }
 BENCHMARK(CompareSnapshots)->Unit(benchmark::kMicrosecond);
 
 void RestoreSnapshot(benchmark::State& state) {
     EditedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
-    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(flow.controls);
-    const WindowSnapshot shot = WindowSnapshot::Take(scope, flow.state);
-    for (auto _ : state) shot.Restore(scope, flow.state);
+    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(loaded.controls());
+    const WindowSnapshot shot = WindowSnapshot::Take(scope, loaded.state());
+    for (auto _ : state) shot.Restore(scope, loaded.state());
 }
 BENCHMARK(RestoreSnapshot)->Unit(benchmark::kMicrosecond);
 

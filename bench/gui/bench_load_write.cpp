@@ -11,10 +11,7 @@
 #include "LoadedWindow.h"
 #include "app/StartUp.h"
 #include "core/savedata/SaveFile.h"
-#include "gui/document/LoadSaveFile.h"
 #include "gui/document/SaveBinding.h"
-#include "gui/document/SaveFlowContext.h"
-#include "gui/document/WriteSaveFile.h"
 #include "gui/window/frmMain.h"
 #include "support/RecordingPrompts.h"
 #include "support/RichSave.h"
@@ -36,19 +33,17 @@ BENCHMARK(LoadIntoWindow)->Unit(benchmark::kMillisecond);
 // Only the showing of the values, without the file: the share of the controls and rules.
 void ShowValues(benchmark::State& state) {
     LoadedWindow loaded;
-    const ReadResult read = ReadSaveData(loaded.state().SavePath);
-    SaveFlowContext flow = loaded.flow();
+    const ReadResult read = ReadSaveData(loaded.save().Path());
     for (auto _ : state) {
-        ShowSaveValues(flow.controls, read.data, read.options);
+        ShowSaveValues(loaded.controls(), read.data, read.options);
     }
 }
 BENCHMARK(ShowValues)->Unit(benchmark::kMillisecond);
 
 void WriteCycle(benchmark::State& state) {
     LoadedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        WriteSaveFile(flow);
+        loaded.save().Write();
     }
     if (loaded.messages() != int(state.iterations())) state.SkipWithError("a write failed");
 }
@@ -56,11 +51,10 @@ BENCHMARK(WriteCycle)->Unit(benchmark::kMillisecond);
 
 void GatherValues(benchmark::State& state) {
     LoadedWindow loaded;
-    SaveFlowContext flow = loaded.flow();
     for (auto _ : state) {
-        SaveData data = loaded.state().Loaded.data();
-        SaveOptions options = loaded.state().Loaded.options();
-        GatherSaveData(flow.controls, data, options);
+        SaveData data = loaded.save().Document().data();
+        SaveOptions options = loaded.save().Document().options();
+        GatherSaveData(loaded.controls(), data, options);
         benchmark::DoNotOptimize(data);
     }
 }

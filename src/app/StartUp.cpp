@@ -8,7 +8,7 @@
 #include "core/settings/SettingsKeys.h"
 #include "core/settings/StartFolder.h"
 #include "core/settings/StoredNumber.h"
-#include "gui/document/LoadSaveFile.h"
+#include "gui/document/OpenSave.h"
 #include "gui/window/frmMain.h"
 
 namespace K = SettingsKeys;
@@ -32,8 +32,6 @@ void MoveToStoredPlace(frmMain& w, const QString& iniPath) {
 }  // namespace
 
 void StartMainWindow(frmMain& w, const QString& savePathArgument) {
-    w.BeginStartUp();
-
     const QString iniPath = w.GetIniFilePath();
     MoveToStoredPlace(w, iniPath);
 
@@ -44,8 +42,13 @@ void StartMainWindow(frmMain& w, const QString& savePathArgument) {
     const bool argumentMissing = !savePathArgument.isEmpty() && !SaveFileExists(savePathArgument);
     const QString savePath =
         savePathArgument.isEmpty() || argumentMissing ? storedPath : savePathArgument;
-    if (argumentMissing) w.ReportMissingArgument(savePathArgument);
-    w.SetSavePath(argumentMissing ? QString() : savePath);
+    MainWindowStart start;
+    if (argumentMissing) {
+        start.missingArgument = savePathArgument;
+        start.savePathAfterLoad = storedPath;
+    } else {
+        start.savePath = savePath;
+    }
 
     const QString storedMode = w.GetIniData(iniPath, K::AppSetting, K::Mode, QStringLiteral("0"));
     const QString modeText = QString::number(StoredInt16(storedMode).value_or(0));
@@ -54,17 +57,10 @@ void StartMainWindow(frmMain& w, const QString& savePathArgument) {
     for (int i = 0; i < RecentFilesKept; ++i) {
         storedRecent << w.GetIniData(iniPath, K::RecentFiles, K::RecentFileKey(i), QString());
     }
-    w.SetRecentFiles(RecentFilesFromStored(storedRecent));
-
-    w.FillSelectionBoxes();
-
-    w.ChooseEditMode(EditModeFromText(modeText));
-
-    w.SetDialogStartFolder(DialogStartFolder(savePath, QCoreApplication::applicationDirPath()));
-
-    w.LoadSaveFile();
-    if (argumentMissing) w.SetSavePath(storedPath);
-    w.EndStartUp();
+    start.recentFiles = RecentFilesFromStored(storedRecent);
+    start.mode = EditModeFromText(modeText);
+    start.dialogFolder = DialogStartFolder(savePath, QCoreApplication::applicationDirPath());
+    w.Start(start);
 
     // From now on closing stores the settings; a window that never started leaves them alone,
     // rather than replace the player's with its defaults.

@@ -20,8 +20,10 @@ class frmMain;
 // 10. WindowReady = true.
 // Everything after step 4 goes as for a stored path: the dialog starts in its folder, a missing
 // file brings the window up without a file and without a message, and closing stores it.
-// Each step is one of the window's start-up operations; the window has connected its own events
-// when it was built. Then StoreSettingsAtClose is connected to the window's QueryUnload.
+// The settings are read first (steps 2 to 5; the window is moved to its place meanwhile) and
+// handed to the window's one Start call (MainWindowStart), which runs steps 1 and 4 to 10 in
+// this order; the window has connected its own events when it was built. Then
+// StoreSettingsAtClose is connected to the window's QueryUnload.
 void StartMainWindow(frmMain& window, const QString& savePathArgument = QString());
 
 // Closing (QueryUnload): stores WindowPosition/Left, WindowPosition/Top, AppSetting/mode and

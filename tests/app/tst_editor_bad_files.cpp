@@ -127,7 +127,7 @@ void VerifyValidSaveLoads(WindowFixture& h) {
     const QString good = h.putSave(RichSaveImage(), "good.CDS");
     h.open(good);
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(State(*h.window).SavePath, good);
+    QCOMPARE(SavePath(*h.window), good);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(h.button("cmdUpdate")->isEnabled());
     QCOMPARE(h.text("txtFamily_Name")->text(), QStringLiteral("ダ・シルバ"));
@@ -262,7 +262,7 @@ void EditorBadFiles::badPath() {
     QCOMPARE(h.dialogsShown, dialogsOfFlow + (selectionStep ? 1 : 0));
     // Without a usable name the save path is emptied; a file that was there but is no save
     // keeps it, to be tried again at the next start.
-    QCOMPARE(State(*h.window).SavePath, selectionStep ? QString() : save);
+    QCOMPARE(SavePath(*h.window), selectionStep ? QString() : save);
     VerifyWithoutFile(h);
     VerifyValidSaveLoads(h);
 }

@@ -554,7 +554,7 @@ void EditorKeyboard::ctrlOOpensAFile() {
     h.dialogAnswers.append(save);
     Press(h, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(h.dialogsShown, 1);
-    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(SavePath(*h.window), save);
     QVERIFY(h.button("cmdUpdate")->isEnabled());
     QCOMPARE(h.spin("uctParam(0)")->value(), 61.0);
 }

@@ -208,7 +208,7 @@ void EditorLoad::showsEveryField() {
 
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(h.dialogsShown, 0);
-    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(SavePath(*h.window), save);
     QCOMPARE(State(*h.window).LoadingFlag, 0);
     QVERIFY(State(*h.window).WindowReady);
     QCOMPARE(h.find<QAction>("Chicken")->isChecked(), mode == "1");
@@ -273,7 +273,7 @@ void EditorLoad::invalidFileAfterValidKeepsValuesButNotOptions() {
 
     QCOMPARE(h.messages, QStringList{InvalidSaveMessage(invalidPath, SaveStatus::YearZero, false)});
     VerifyWithoutFile(h);
-    QCOMPARE(State(*h.window).SavePath,
+    QCOMPARE(SavePath(*h.window),
              invalidPath);  // kept, so that the next start tries it again
     QCOMPARE(State(*h.window).LoadingFlag, 1);
     // The edition and sponsor boxes come from the invalid file, everything else stays.
@@ -327,12 +327,12 @@ void EditorLoad::vanishedFileOnReload() {
     QCOMPARE(h.lastDialog.title, QStringLiteral("セーブファイル選択"));
     QCOMPARE(h.messages, QStringList());
     if (chooseAnother) {
-        QCOMPARE(State(*h.window).SavePath, other);
+        QCOMPARE(SavePath(*h.window), other);
         VerifyWithFile(h);
         QCOMPARE(h.spin("uctHCnt(0)")->value(), 9.0);
         QCOMPARE(State(*h.window).LoadingFlag, 0);
     } else {
-        QCOMPARE(State(*h.window).SavePath, QString());
+        QCOMPARE(SavePath(*h.window), QString());
         QCOMPARE(Dialog(*h.window).fileName, QString());
         VerifyWithoutFile(h);
         QCOMPARE(State(*h.window).LoadingFlag, 1);
@@ -346,7 +346,7 @@ void EditorLoad::openWithUnknownNameShowsDialogAgain() {
     h.dialogAnswers = {h.path("gone.CDS"), save};
     h.find<QAction>("open")->trigger();
     QCOMPARE(h.dialogsShown, 2);
-    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(SavePath(*h.window), save);
     VerifyWithFile(h);
 }
 
@@ -356,7 +356,7 @@ void EditorLoad::cancelledOpenChangesNothing() {
     StartWith(h, save);
     h.find<QAction>("open")->trigger();  // no answer queued: cancelled
     QCOMPARE(h.dialogsShown, 1);
-    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(SavePath(*h.window), save);
     VerifyWithFile(h);
 }
 

@@ -63,7 +63,7 @@ void EditorOpenSources::droppedFileOpensAsChosen() {
     QVERIFY(h.drop(other, onto));
 
     QCOMPARE(dropped.count(), 1);
-    QCOMPARE(State(*h.window).SavePath, other);
+    QCOMPARE(SavePath(*h.window), other);
     QCOMPARE(Dialog(*h.window).fileName, other);
     QCOMPARE(h.text("txtFirst_Name")->text(), QStringLiteral("Pedro"));  // no path typed in
     QCOMPARE(h.dialogsShown, 0);
@@ -92,7 +92,7 @@ void EditorOpenSources::dropsNotOfOneLocalFileAreRefused() {
     QVERIFY(!h.drop(urls, h.text("txtFirst_Name")));
 
     QCOMPARE(dropped.count(), 0);
-    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(SavePath(*h.window), save);
     QCOMPARE(h.text("txtFirst_Name")->text(), name);
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
@@ -117,7 +117,7 @@ void EditorOpenSources::droppedMissingFileGoesToSelection() {
     QCOMPARE(h.dialogsShown, 1);
     QCOMPARE(h.lastDialog.fileName, h.path("gone.CDS"));
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(State(*h.window).SavePath, chooseAnother ? other : QString());
+    QCOMPARE(SavePath(*h.window), chooseAnother ? other : QString());
     QCOMPARE(h.find<TabControl>("stbForm")->isEnabled(), chooseAnother);
 }
 
@@ -206,7 +206,7 @@ void EditorOpenSources::startUpWithArgument() {
     if (missing) QVERIFY(h.messages.first().contains(QDir::toNativeSeparators(given)));
     QVERIFY(State(w).WindowReady);
     QCOMPARE(h.find<TabControl>("stbForm")->isEnabled(), !missing);
-    QCOMPARE(State(w).SavePath, opened);
+    QCOMPARE(SavePath(w), opened);
     if (!missing) {
         QCOMPARE(h.text("txtFirst_Name")->text(),
                  given.isEmpty() ? QStringLiteral("ロドリゴ") : QStringLiteral("Pedro"));

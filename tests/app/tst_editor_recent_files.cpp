@@ -186,7 +186,7 @@ void EditorRecentFiles::choosingAGoneFileTakesItOff() {
                                                     "から削除しました。")
                                          .arg(Native(gone))});
     QCOMPARE(h.questions, QStringList());
-    QCOMPARE(State(*h.window).SavePath, save);
+    QCOMPARE(SavePath(*h.window), save);
     QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
     QCOMPARE(Shown(h), QStringList({"1 " + Native(save), "2 " + Native(b)}));
 

@@ -13,7 +13,6 @@
 #include "core/savedata/SaveBackup.h"
 #include "gui/controls/TabControl.h"
 #include "gui/document/SaveMessages.h"
-#include "gui/document/UnwrittenEdits.h"
 #include "gui/window/frmRestore.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
@@ -173,7 +172,7 @@ void EditorRestore::restoreGivesTheBackupsBytes() {
     for (int i = 0; i < 3; ++i) QVERIFY(ReadFileBytes(b.paths[i]) == b.bytes[i]);
     // The window shows the restored file, with nothing unwritten.
     QCOMPARE(h.spin("uctMoney(1)")->value(), 222.0);
-    QVERIFY(!HasUnwrittenEdits(frmMainProbe::Flow(*h.window)));
+    QVERIFY(!Save(*h.window).HasUnwrittenEdits());
 }
 
 void EditorRestore::restoreCanBeUndone() {

@@ -64,7 +64,7 @@ void EditorStartUp::firstRunWithoutSettings() {
     QVERIFY(h.find<QAction>("Normal")->isChecked());
     QVERIFY(!h.find<QAction>("Chicken")->isChecked());
     QCOMPARE(State(w).ModeText, QStringLiteral("0"));
-    QCOMPARE(State(w).SavePath, QString());
+    QCOMPARE(SavePath(w), QString());
     QCOMPARE(h.messages, QStringList());
     QCOMPARE(h.dialogsShown, 0);
     QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
@@ -76,7 +76,7 @@ void EditorStartUp::firstRunWithoutSettings() {
     // 開く with a valid save enables the window.
     const QString save = h.putSave(RichSaveImage());
     h.open(save);
-    QCOMPARE(State(w).SavePath, save);
+    QCOMPARE(SavePath(w), save);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QVERIFY(h.button("cmdUpdate")->isEnabled());
     QCOMPARE(h.messages, QStringList());
@@ -223,7 +223,7 @@ void EditorStartUp::storedFileGoneStartsWithoutFile() {
     frmMain& w = h.start();
     QCOMPARE(h.dialogsShown, 0);
     QCOMPARE(h.messages, QStringList());
-    QCOMPARE(State(w).SavePath, QString());
+    QCOMPARE(SavePath(w), QString());
     QVERIFY(!h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(State(w).LoadingFlag, 1);
     h.close();
@@ -241,7 +241,7 @@ void EditorStartUp::longSavePathIsReadWhole() {
     QVERIFY(WriteFileBytes(save, RichSaveImage()));
     QVERIFY(SetIniData(h.iniPath, "AppSetting", "SaveFile", save));
     frmMain& w = h.start();
-    QCOMPARE(State(w).SavePath, save);
+    QCOMPARE(SavePath(w), save);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(Dialog(w).initialDirectory, folder);
     h.close();
@@ -267,7 +267,7 @@ void EditorStartUp::settingsStoredAtCloseAreReadAtNextStart() {
     frmMain& again = h.start();
     QCOMPARE(again.pos(), PrimaryTopLeft() + QPoint(120, 80));
     QVERIFY(h.find<QAction>("Chicken")->isChecked());
-    QCOMPARE(State(again).SavePath, save);
+    QCOMPARE(SavePath(again), save);
     QVERIFY(h.find<TabControl>("stbForm")->isEnabled());
     QCOMPARE(h.spin("uctMoney(0)")->value(), 765432.0);
 }

@@ -17,7 +17,6 @@
 #include "core/settings/IniFile.h"
 #include "gui/controls/TabControl.h"
 #include "gui/document/SaveMessages.h"
-#include "gui/document/UnwrittenEdits.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
 
@@ -85,7 +84,7 @@ void TypeSavings(WindowFixture& h, const char* digits) {
     WindowFixture::type(h.spin("uctMoney(1)"), QString::fromLatin1(digits));
 }
 
-bool Unwritten(WindowFixture& h) { return HasUnwrittenEdits(frmMainProbe::Flow(*h.window)); }
+bool Unwritten(WindowFixture& h) { return Save(*h.window).HasUnwrittenEdits(); }
 
 // A click on the window's close box, as the window system delivers it.
 bool CloseBox(QWidget& window) {
@@ -193,9 +192,9 @@ void EditorUnwrittenEdits::everyKindOfEditCounts() {
     WindowFixture h;
     Start(h);
     QVERIFY(!Unwritten(h));
-    const GatheredValues shown = GatherWindowValues(frmMainProbe::Flow(*h.window));
+    const GatheredValues shown = Save(*h.window).GatherWindowValues();
     edit(h);
-    QVERIFY(GatherWindowValues(frmMainProbe::Flow(*h.window)) != shown);
+    QVERIFY(Save(*h.window).GatherWindowValues() != shown);
     QVERIFY(Unwritten(h));
 }
 
@@ -268,7 +267,7 @@ void EditorUnwrittenEdits::nothingAsksWithoutEdits() {
     QCOMPARE(closing.count(), IsClosing(flow) ? 1 : 0);
     if (!IsClosing(flow)) {
         const bool other = flow != Flow::Reload;
-        QCOMPARE(State(*h.window).SavePath, other ? s.other : s.save);
+        QCOMPARE(SavePath(*h.window), other ? s.other : s.save);
         QCOMPARE(h.spin("uctMoney(1)")->value(), other ? 4242.0 : 654321.0);
     }
 }
@@ -469,13 +468,13 @@ void EditorUnwrittenEdits::replacingAsks() {
     }
     QVERIFY(ReadFileBytes(s.other) == OtherSave());
     if (!goesOn) {
-        QCOMPARE(State(*h.window).SavePath, s.save);
+        QCOMPARE(SavePath(*h.window), s.save);
         QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
         QVERIFY(Unwritten(h));
         return;
     }
     const bool other = flow != Flow::Reload;
-    QCOMPARE(State(*h.window).SavePath, other ? s.other : s.save);
+    QCOMPARE(SavePath(*h.window), other ? s.other : s.save);
     QCOMPARE(h.spin("uctMoney(1)")->value(), other ? 4242.0 : 654321.0);
     QVERIFY(!Unwritten(h));
 }

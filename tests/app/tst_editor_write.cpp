@@ -14,8 +14,6 @@
 #include "core/settings/IniFile.h"
 #include "gui/controls/TabControl.h"
 #include "gui/document/SaveMessages.h"
-#include "gui/document/UnwrittenEdits.h"
-#include "gui/document/WriteSaveFile.h"
 #include "support/PosixFiles.h"
 #include "support/RichSave.h"
 #include "support/WindowEdits.h"
@@ -42,6 +40,7 @@ private slots:
     void shipNameTakesWhatItsFieldHolds_data();
     void shipNameTakesWhatItsFieldHolds();
     void withoutFileAsksForOne();
+    void invalidAfterValidWritesNeither();
     void writeKeepsBackupOfFileAsItWas();
     void failedWrite_data();
     void failedWrite();
@@ -373,10 +372,29 @@ void EditorWrite::withoutFileAsksForOne() {
     WindowFixture h;
     frmMain& w = h.start();
     QVERIFY(!h.button("cmdUpdate")->isEnabled());
-    SaveFlowContext flow = frmMainProbe::Flow(w);
-    WriteSaveFile(flow);
+    Save(w).Write();
     QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
     QCOMPARE(QDir(h.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A valid load of one file, then 開く of an invalid other: the window names the other, and 書込
+// (reached where its button cannot be) writes neither, the first least of all.
+void EditorWrite::invalidAfterValidWritesNeither() {
+    WindowFixture h;
+    const QByteArray image = RichSaveImage();
+    const QString first = h.putSave(image, "first.CDS");
+    const QByteArray invalid = image.left(1000);
+    const QString other = h.putSave(invalid, "other.CDS");
+    frmMain& w = h.start(first);
+    h.open(other);
+    QCOMPARE(SavePath(w), other);
+    QVERIFY(!h.button("cmdUpdate")->isEnabled());
+    h.messages.clear();
+    Save(w).Write();
+    QCOMPARE(h.messages, QStringList{SaveMessages::ChooseFile});
+    QVERIFY(ReadFileBytes(first) == image);
+    QVERIFY(ReadFileBytes(other) == invalid);
+    QVERIFY(ListBackups(first).isEmpty());
 }
 
 void EditorWrite::writeKeepsBackupOfFileAsItWas() {
@@ -633,7 +651,7 @@ void EditorWrite::changedByGame() {
         QCOMPARE(h.spin("uctMoney(1)")->value(), 111.0);
         QCOMPARE(h.spin("uctMoney(0)")->value(), 765432.0);
         QVERIFY(ListBackups(save).isEmpty());
-        QVERIFY(HasUnwrittenEdits(frmMainProbe::Flow(*h.window)));
+        QVERIFY(Save(*h.window).HasUnwrittenEdits());
         return;
     }
     if (answer == Prompts::Answer::No) {

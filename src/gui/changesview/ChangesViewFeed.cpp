@@ -11,11 +11,11 @@
 #include "gui/controls/SelectionBox.h"
 #include "gui/controls/TabControl.h"
 #include "gui/controls/uctUDText.h"
+#include "gui/document/LoadedSave.h"
 #include "gui/document/PendingWrite.h"
-#include "gui/document/WindowState.h"
 
 ChangesViewFeed::ChangesViewFeed(QWidget& window, MainWindowControls& controls,
-                                 const WindowState& state)
+                                 const LoadedSave& state)
     : QObject(&window), window_(window), controls_(controls), state_(state) {
     refresh_.setParent(this);  // found by name, as the tests wait for it
     refresh_.setObjectName(QStringLiteral("changesRefresh"));

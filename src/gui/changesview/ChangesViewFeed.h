@@ -8,7 +8,7 @@
 class QWidget;
 class frmChanges;
 struct MainWindowControls;
-struct WindowState;
+struct LoadedSave;
 
 // Keeps the changes view (編集 → 変更点) in step with the main window: every change of a value
 // on the window's tabs, and of the save file on disk, restarts a zero timer, whose tick fills the
@@ -18,7 +18,7 @@ class ChangesViewFeed : public QObject {
     Q_OBJECT
 
 public:
-    ChangesViewFeed(QWidget& window, MainWindowControls& controls, const WindowState& state);
+    ChangesViewFeed(QWidget& window, MainWindowControls& controls, const LoadedSave& state);
     ~ChangesViewFeed() override;
 
     // Opens the view (once made, the same one), brought up to date.
@@ -32,7 +32,7 @@ private:
 
     QWidget& window_;
     MainWindowControls& controls_;
-    const WindowState& state_;
+    const LoadedSave& state_;
     QPointer<frmChanges> view_;
     QTimer refresh_;                // one refresh for the changes of one event
     QFileSystemWatcher saveWatch_;  // the save file, while the view is open

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "core/savedata/SaveData.h"
-#include "gui/document/WindowState.h"
+#include "gui/document/LoadedSave.h"
 
 struct MainWindowControls;
 

@@ -85,10 +85,12 @@ private:
     bool pushed_ = false;
 };
 
-EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state)
+EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state,
+                         const LoadedSave& file)
     : window_(window),
       controls_(controls),
       state_(state),
+      file_(file),
       scope_(WindowSnapshot::Scope::Of(controls)) {
     // A few hundred actions back is plenty.
     stack_.setUndoLimit(500);
@@ -178,7 +180,7 @@ void EditHistory::MarkWritten() {
     openRun_ = nullptr;
     run_ = 0;
     target_ = nullptr;
-    if (!state_.ShownAfterLoad) {  // the file read back was no longer a save: nothing to go on
+    if (!file_.ShownAfterLoad) {  // the file read back was no longer a save: nothing to go on
         StartNew();
         return;
     }

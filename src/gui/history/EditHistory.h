@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "gui/document/LoadedSave.h"
 #include "gui/history/WindowSnapshot.h"
 
 class QAction;
@@ -41,7 +42,9 @@ public:
     static const QString UndoCaption;  // "元に戻す"
     static const QString RedoCaption;  // "やり直し"
 
-    EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state);
+    // file: the open save's state, to tell whether a write left a save to go on from.
+    EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state,
+                const LoadedSave& file);
     ~EditHistory() override;
 
     // The menu items (mnuUndo Ctrl+Z, mnuRedo Ctrl+Y), made by the stack: enabled while there
@@ -106,6 +109,7 @@ private:
     QWidget& window_;
     MainWindowControls& controls_;
     WindowState& state_;
+    const LoadedSave& file_;
     const WindowSnapshot::Scope scope_;
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action

@@ -10,7 +10,7 @@
 #include "gui/controls/SelectionBox.h"
 #include "gui/controls/TabControl.h"
 #include "gui/controls/uctUDText.h"
-#include "gui/document/WindowState.h"
+#include "gui/document/LoadedSave.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const QString ProgramName = QStringLiteral("Navarune");
 }  // namespace
 
 OpenFileCaption::OpenFileCaption(QWidget& window, MainWindowControls& controls,
-                                 const WindowState& state, std::function<bool()> unwrittenEdits)
+                                 const LoadedSave& state, std::function<bool()> unwrittenEdits)
     : QObject(&window), window_(window), state_(state), unwrittenEdits_(std::move(unwrittenEdits)) {
     refresh_.setParent(this);
     refresh_.setObjectName(QStringLiteral("captionRefresh"));

@@ -7,7 +7,7 @@
 
 class QWidget;
 struct MainWindowControls;
-struct WindowState;
+struct LoadedSave;
 
 // The main window's caption names the open file: "Navarune" while no file is shown, else the
 // folder of the save and the program's name ("C:\Games\Save - Navarune"), with "*" after the
@@ -20,7 +20,7 @@ class OpenFileCaption : public QObject {
 
 public:
     // unwrittenEdits: whether the window holds edits not yet written.
-    OpenFileCaption(QWidget& window, MainWindowControls& controls, const WindowState& state,
+    OpenFileCaption(QWidget& window, MainWindowControls& controls, const LoadedSave& state,
                     std::function<bool()> unwrittenEdits);
 
     void RefreshSoon();
@@ -32,7 +32,7 @@ private:
     void Refresh();
 
     QWidget& window_;
-    const WindowState& state_;
+    const LoadedSave& state_;
     std::function<bool()> unwrittenEdits_;
     QTimer refresh_;
 };

@@ -28,15 +28,9 @@
 #include "gui/controls/TabControl.h"
 #include "gui/controls/WindowFonts.h"
 #include "gui/controls/uctUDText.h"
-#include "gui/document/AskBeforeLosingEdits.h"
-#include "gui/document/LoadSaveFile.h"
-#include "gui/document/OpenSaveFile.h"
-#include "gui/document/RestoreSaveFile.h"
-#include "gui/document/SaveFlowContext.h"
+#include "gui/document/OpenSave.h"
 #include "gui/document/SaveMessages.h"
-#include "gui/document/UnwrittenEdits.h"
 #include "gui/document/UseChange.h"
-#include "gui/document/WriteSaveFile.h"
 #include "gui/history/EditHistory.h"
 #include "gui/rules/CalendarHandlers.h"
 #include "gui/rules/EditModeCommands.h"
@@ -45,6 +39,7 @@
 #include "gui/window/DroppedSaveFile.h"
 #include "gui/window/FieldToolTips.h"
 #include "gui/window/FillSelectionBoxes.h"
+#include "gui/window/MainSaveWindow.h"
 #include "gui/window/MaxGroupCommands.h"
 #include "gui/window/OpenFileCaption.h"
 #include "gui/window/ScreenFit.h"
@@ -90,22 +85,23 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     setAcceptDrops(true);
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
 
-    history_ = std::make_unique<EditHistory>(*this, ui_, state_);
+    saveWindow_ =
+        std::make_unique<MainSaveWindow>(ui_, state_, cmnDg, *prompts_, [this] { StartLoad(); });
+    save_ = new OpenSave(*saveWindow_, this);
+    history_ = std::make_unique<EditHistory>(*this, ui_, state_, save_->File());
     ui_.menus.mnuUndo = history_->CreateUndoAction(ui_.menus.edit);
     ui_.menus.mnuRedo = history_->CreateRedoAction(ui_.menus.edit);
     ui_.menus.edit->insertActions(ui_.menus.edit->actions().value(0),
                                   {ui_.menus.mnuUndo, ui_.menus.mnuRedo});
-    changes_ = new ChangesViewFeed(*this, ui_, state_);
+    changes_ = new ChangesViewFeed(*this, ui_, save_->File());
     maxGroups_ = new MaxGroupCommands(
         *ui_.menus.edit, ui_.menus.config->menuAction(), ui_,
         [this](const QString& text, const std::function<void()>& command) {
             RunUserAction(text, command);
         },
         this);
-    caption_ = new OpenFileCaption(*this, ui_, state_, [this] {
-        const SaveFlowContext flow = SaveFlow();
-        return HasUnwrittenEdits(flow);
-    });
+    caption_ = new OpenFileCaption(*this, ui_, save_->File(),
+                                   [this] { return save_->HasUnwrittenEdits(); });
     ConnectEvents();
 }
 
@@ -117,17 +113,7 @@ frmMain::~frmMain() {
 template <typename Command>
 void frmMain::RunUserAction(const QString& text, Command&& command) {
     history_->RunAction(text, std::forward<Command>(command));
-    AfterUserAction();
-}
-
-void frmMain::AfterUserAction() {
-    changes_->RefreshSoon();
-    caption_->RefreshSoon();
     OpenRestoreIfAsked();
-}
-
-SaveFlowContext frmMain::SaveFlow() {
-    return {state_, ui_, cmnDg, *prompts_, [this] { StartLoad(); }};
 }
 
 // Every load starts from the window as the first load found it: the spin boxes' limits, values
@@ -179,31 +165,34 @@ void frmMain::ConnectEvents() {
                 [this, i] { OnSponsorToggled(i); });
     }
 
-    // Commands run as actions of the edit history; a load among them starts a new history.
+    // What follows from the open save: a load starts a new history, and the views that show
+    // the save or its edits are brought up to date once the event has been handled.
+    connect(save_, &OpenSave::LoadStarted, this, [this] { ++state_.LoadsStarted; });
+    for (auto signal : {&OpenSave::Loaded, &OpenSave::Discarded}) {
+        connect(save_, signal, changes_, &ChangesViewFeed::RefreshSoon);
+        connect(save_, signal, caption_, &OpenFileCaption::RefreshSoon);
+    }
+    connect(save_, &OpenSave::PathChanged, caption_, &OpenFileCaption::RefreshSoon);
+    connect(save_, &OpenSave::ModifiedChanged, caption_, &OpenFileCaption::RefreshSoon);
+    connect(save_, &OpenSave::RecentFilesChanged, ui_.menus.mnuRecent, &RecentFilesMenu::ShowFiles);
+
+    // Commands run as actions of the edit history.
     const CommandButtons& commands = ui_.commands;
     connect(commands.cmdRead, &QPushButton::clicked, this, [this] {
         RunUserAction(ui_.commands.cmdRead->text(), [this] {
-            SaveFlowContext flow = SaveFlow();
-            if (MayLoseUnwrittenEdits(flow, LosingEdits::DiscardOnly)) ::LoadSaveFile(flow);
+            if (save_->MayLoseUnwrittenEdits(LosingEdits::DiscardOnly)) save_->Load();
         });
     });
     // A write marks the history clean instead: what came before can still be taken back.
     connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
-        history_->RunWrite(ui_.commands.cmdUpdate->text(), [this] {
-            SaveFlowContext flow = SaveFlow();
-            return WriteSaveFile(flow);
-        });
-        AfterUserAction();
+        history_->RunWrite(ui_.commands.cmdUpdate->text(), [this] { return save_->Write(); });
+        OpenRestoreIfAsked();
     });
     connect(commands.cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     const MainMenus& menus = ui_.menus;
-    connect(menus.open, &QAction::triggered, this, [this] {
-        RunUserAction(ui_.menus.open->text(), [this] {
-            SaveFlowContext flow = SaveFlow();
-            OpenSaveFile(flow);
-        });
-    });
+    connect(menus.open, &QAction::triggered, this,
+            [this] { RunUserAction(ui_.menus.open->text(), [this] { save_->Open(); }); });
     for (int i = 0; i < RecentFilesMenu::ItemCount; ++i) {
         connect(menus.mnuRecent->Item(i), &QAction::triggered, this, [this, i] {
             RunUserAction(ui_.menus.mnuRecent->title(), [this, i] { OnRecentFile(i); });
@@ -230,10 +219,7 @@ void frmMain::ConnectEvents() {
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
 
     connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
-        RunUserAction(ui_.menus.open->text(), [this, &path] {
-            SaveFlowContext flow = SaveFlow();
-            OpenChosenSaveFile(flow, path);
-        });
+        RunUserAction(ui_.menus.open->text(), [this, &path] { save_->OpenChosen(path); });
     });
 }
 
@@ -263,50 +249,47 @@ void frmMain::OnKeys() {
 // The backups of the save path, also of a file the last load found invalid: a backup is the way
 // back from a save that went wrong.
 void frmMain::OnRestore() {
-    if (state_.SavePath.isEmpty()) {
+    const QString& path = save_->Path();
+    if (path.isEmpty()) {
         prompts_->ShowMessage(SaveMessages::ChooseFile);
         return;
     }
-    const QList<SaveBackupEntry> backups = ListSaveBackupEntries(state_.SavePath);
+    const QList<SaveBackupEntry> backups = ListSaveBackupEntries(path);
     if (backups.isEmpty()) {
         prompts_->ShowMessage(SaveMessages::NoBackups);
         return;
     }
-    restore_ = frmRestore::Open(state_.SavePath, backups, this);
+    restore_ = frmRestore::Open(path, backups, this);
     connect(restore_, &frmRestore::RestoreChosen, this, [this](const SaveBackupEntry& backup) {
         RunUserAction(ui_.menus.mnuRestore->text(), [this, &backup] {
-            SaveFlowContext flow = SaveFlow();
             // いいえ, or a refusal, leaves the dialog open for another choice.
-            if (RestoreSaveFile(flow, backup.path, backup.time) && restore_) restore_->accept();
+            if (save_->Restore(backup.path, backup.time) && restore_) restore_->accept();
         });
     });
 }
 
 // Asked for from the message of an invalid save: opened once that command has returned.
 void frmMain::OpenRestoreIfAsked() {
-    if (!std::exchange(state_.RestoreAsked, false)) return;
+    if (!save_->TakeRestoreAsked()) return;
     QMetaObject::invokeMethod(this, &frmMain::OnRestore, Qt::QueuedConnection);
 }
 
 // A file opened before opens as a chosen one; one that is gone leaves the list, saying so.
 void frmMain::OnRecentFile(int index) {
-    if (index < 0 || index >= state_.RecentFiles.size()) return;
-    const QString path = state_.RecentFiles[index];
-    SaveFlowContext flow = SaveFlow();
+    const QStringList& recent = save_->RecentFiles();
+    if (index < 0 || index >= recent.size()) return;
+    const QString path = recent[index];
     if (!SaveFileExists(path)) {
-        SetRecentFiles(WithoutRecentFile(state_.RecentFiles, path));
+        save_->SetRecentFiles(WithoutRecentFile(recent, path));
         prompts_->ShowMessage(SaveMessages::RecentFileMissing(path));
         return;
     }
-    OpenChosenSaveFile(flow, path);
+    save_->OpenChosen(path);
 }
 
-QStringList frmMain::RecentFiles() const { return state_.RecentFiles; }
+QStringList frmMain::RecentFiles() const { return save_->RecentFiles(); }
 
-void frmMain::SetRecentFiles(const QStringList& files) {
-    state_.RecentFiles = files;
-    ui_.menus.mnuRecent->ShowFiles(files);
-}
+void frmMain::SetRecentFiles(const QStringList& files) { save_->SetRecentFiles(files); }
 
 void frmMain::ParamSafe() { ::ParamSafe(ui_.player, ui_.Ships); }
 
@@ -326,16 +309,26 @@ bool frmMain::SetIniData(const QString& strFileName, const QString& strSection,
     return ::SetIniData(strFileName, strSection, strKey, strValue);
 }
 
+void frmMain::Start(const MainWindowStart& start) {
+    BeginStartUp();
+    if (!start.missingArgument.isEmpty()) ReportMissingArgument(start.missingArgument);
+    SetSavePath(start.savePath);
+    SetRecentFiles(start.recentFiles);
+    FillSelectionBoxes();
+    ChooseEditMode(start.mode);
+    SetDialogStartFolder(start.dialogFolder);
+    LoadSaveFile();
+    if (start.savePathAfterLoad) SetSavePath(*start.savePathAfterLoad);
+    EndStartUp();
+}
+
 void frmMain::BeginStartUp() {
     state_.WindowReady = false;
     state_.ModeText = QStringLiteral("0");
-    state_.SavePath.clear();
+    save_->SetPath(QString());
 }
 
-void frmMain::SetSavePath(const QString& path) {
-    state_.SavePath = path;
-    cmnDg.fileName = path;
-}
+void frmMain::SetSavePath(const QString& path) { save_->SetPath(path); }
 
 void frmMain::ReportMissingArgument(const QString& path) {
     prompts_->ShowMessage(SaveMessages::ArgumentFileMissing(path));
@@ -356,11 +349,8 @@ void frmMain::ChooseEditMode(EditMode mode) {
 void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
 
 void frmMain::LoadSaveFile() {
-    SaveFlowContext flow = SaveFlow();
-    ::LoadSaveFile(flow);
+    save_->Load();
     history_->StartNew();
-    changes_->RefreshSoon();
-    caption_->RefreshSoon();
     OpenRestoreIfAsked();
 }
 
@@ -419,11 +409,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    SaveFlowContext flow = SaveFlow();
-    if (!MayLoseUnwrittenEdits(flow, LosingEdits::WriteOffered)) {
+    if (!save_->MayLoseUnwrittenEdits(LosingEdits::WriteOffered)) {
         event->ignore();
         return;
     }
-    emit QueryUnload(state_.ModeText, state_.SavePath);
+    emit QueryUnload(state_.ModeText, save_->Path());
     event->accept();
 }

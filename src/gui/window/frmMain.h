@@ -14,14 +14,15 @@
 
 class ChangesViewFeed;
 class EditHistory;
+class MainSaveWindow;
 class MaxGroupCommands;
 class OpenFileCaption;
+class OpenSave;
 class Prompts;
 class frmAbout;
 class frmKeys;
 class frmRestore;
 struct EditModeTargets;
-struct SaveFlowContext;
 
 // The editor's main window. It owns its controls (as MainWindowControls, one struct per tab or
 // frame) and its run-time state privately, and connects every event of its controls to the
@@ -30,6 +31,19 @@ struct SaveFlowContext;
 //
 // Outside code (the start-up in app/, tests, tools) reaches the window through the public
 // operations below and its signals, and finds controls by their object names ("cmbShipkb(3)").
+// What the window's start-up is given, read from the settings and the command line.
+struct MainWindowStart {
+    QString savePath;  // the file to load, also the dialog's file name; empty: none
+    // A file named on the command line that is not there: reported first, naming it.
+    QString missingArgument;
+    // The save path once the load has run, when it is not savePath: the stored one, kept for
+    // closing to store while a missing named file brings the window up without a file.
+    std::optional<QString> savePathAfterLoad;
+    QStringList recentFiles;  // the files opened before, newest first
+    EditMode mode = EditMode::Normal;
+    QString dialogFolder;  // where the open-file dialog starts
+};
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 
@@ -50,7 +64,13 @@ public:
     bool SetIniData(const QString& strFileName, const QString& strSection, const QString& strKey,
                     const QString& strValue) const;
 
-    // The steps of start-up (the window's Load), run in this order by app's StartMainWindow.
+    // The window's start-up (its Load), before it is first shown: BeginStartUp, the missing
+    // argument reported, the save path, the files opened before, FillSelectionBoxes,
+    // ChooseEditMode, the dialog's start folder, LoadSaveFile, the save path after the load,
+    // EndStartUp, in this order.
+    void Start(const MainWindowStart& start);
+
+    // The steps of start-up, in the order Start runs them; tests run some of them alone.
     void BeginStartUp();                    // WindowReady false, mode text "0", no save path
     void SetSavePath(const QString& path);  // the save path and the dialog's file name
     void FillSelectionBoxes();              // every selection box, in the rules' order
@@ -91,7 +111,6 @@ private:
     // Runs a command of a menu or a button as one action of the edit history, named text.
     template <typename Command>
     void RunUserAction(const QString& text, Command&& command);
-    void AfterUserAction();
     void OnSponsorToggled(int index);
     void OnVersion();
     void OnKeys();
@@ -99,7 +118,6 @@ private:
     void OpenRestoreIfAsked();
     void OnRecentFile(int index);
     bool HandleFileDrag(QEvent* event);
-    SaveFlowContext SaveFlow();
     EditModeTargets EditModeScope();
     void StartLoad();
 
@@ -108,9 +126,11 @@ private:
     FileDialogSettings cmnDg;  // the open-file dialog's settings
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_ = nullptr;
-    QPointer<frmAbout> about_;      // the open version dialog, if any
-    QPointer<frmRestore> restore_;  // the open restore dialog, if any
-    QPointer<frmKeys> keys_;        // ヘルプ → キー操作, once opened
+    std::unique_ptr<MainSaveWindow> saveWindow_;  // the window as its open save sees it
+    OpenSave* save_ = nullptr;                    // a child: the open save and its flows
+    QPointer<frmAbout> about_;                    // the open version dialog, if any
+    QPointer<frmRestore> restore_;                // the open restore dialog, if any
+    QPointer<frmKeys> keys_;                      // ヘルプ → キー操作, once opened
     std::unique_ptr<EditHistory> history_;
     ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
     MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "gui/document/OpenSave.h"
 #include "gui/document/SaveMessages.h"
-#include "gui/document/UnwrittenEdits.h"
 #include "support/RichSave.h"
 #include "support/WindowEdits.h"
 #include "support/WindowFixture.h"
@@ -362,7 +362,7 @@ void EditHistoryTest::typingLimitMeasuresAgainstTheNamePutBack() {
 
 namespace {
 
-bool Unwritten(WindowFixture& h) { return HasUnwrittenEdits(frmMainProbe::Flow(*h.window)); }
+bool Unwritten(WindowFixture& h) { return frmMainProbe::Save(*h.window).HasUnwrittenEdits(); }
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

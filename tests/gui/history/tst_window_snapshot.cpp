@@ -28,8 +28,8 @@ void Seeds() {
 }
 
 WindowSnapshot Now(WindowFixture& h) {
-    const SaveFlowContext flow = frmMainProbe::Flow(*h.window);
-    return WindowSnapshot::Take(WindowSnapshot::Scope::Of(flow.controls), flow.state);
+    return WindowSnapshot::Take(WindowSnapshot::Scope::Of(frmMainProbe::Controls(*h.window)),
+                                State(*h.window));
 }
 
 // Random edits, each settled as the event loop settles an input; returns them as a script.

@@ -58,7 +58,7 @@ private slots:
         WindowFixture h;
         h.startWithSave(h.putSave(SaveImageBuilder::Random(seed)), mode);
         QRandomGenerator random(seed);
-        MainWindowControls& controls = frmMainProbe::Flow(*h.window).controls;
+        MainWindowControls& controls = frmMainProbe::Controls(*h.window);
         const QList<uctUDText*> boxes = ExaminedBoxes(controls);
         for (uctUDText* box : boxes) {
             if (random.bounded(2) == 0) Scramble(*box, random);
@@ -83,7 +83,7 @@ private slots:
     void followRuleOnCopies() {
         WindowFixture h;
         h.startWithSave(h.putSave(SaveImageBuilder()), QStringLiteral("1"));
-        MainWindowControls& controls = frmMainProbe::Flow(*h.window).controls;
+        MainWindowControls& controls = frmMainProbe::Controls(*h.window);
         ShipFrame& ship = controls.Ships[0];
         WindowFixture::type(ship.uctSpeedMax, "200");
         WindowFixture::type(ship.uctSpeed, "190");

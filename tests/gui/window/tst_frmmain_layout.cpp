@@ -571,7 +571,7 @@ private slots:
         QVERIFY(!State(*window_).WindowReady);
         QCOMPARE(State(*window_).LoadingFlag, 0);
         QCOMPARE(State(*window_).ModeText, QStringLiteral("0"));
-        QVERIFY(State(*window_).SavePath.isEmpty());
+        QVERIFY(SavePath(*window_).isEmpty());
     }
 
     void rightAlignedAgeKeepsItsRightEdge() {
