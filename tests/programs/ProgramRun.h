@@ -23,9 +23,11 @@ inline QProcessEnvironment WithoutDisplay() {
     return environment;
 }
 
+// timeoutMs: how long the run may take before it is killed and reported as not finished.
 inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
                              const QByteArray& input = {},
-                             const QProcessEnvironment& environment = WithoutDisplay()) {
+                             const QProcessEnvironment& environment = WithoutDisplay(),
+                             int timeoutMs = 60000) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
@@ -37,7 +39,8 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& argument
     process.write(input);
     process.closeWriteChannel();
     // A program that opened a window instead of answering would not end: the time-out fails.
-    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.finished =
+        process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
     if (!run.finished) process.kill();
     process.waitForFinished();
     run.status = process.exitCode();

@@ -23,19 +23,7 @@ const QString Cli = QStringLiteral(NAVARUNE_CLI);
 // A run that ends within a few seconds, or is killed and reported as not finished.
 ProgramRun RunBriefly(const QString& program, const QStringList& arguments,
                       const QProcessEnvironment& environment = WithoutDisplay()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    ProgramRun run;
-    if (!process.waitForStarted()) return run;
-    process.closeWriteChannel();
-    run.finished = process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit;
-    if (!run.finished) process.kill();
-    process.waitForFinished();
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RunProgram(program, arguments, {}, environment, 15000);
 }
 
 }  // namespace
