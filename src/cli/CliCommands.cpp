@@ -76,7 +76,7 @@ int WriteFailure(QTextStream& err, const QString& path, const SaveResult& writte
 
 int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, QTextStream& err) {
     SaveDocument document;
-    const ReadResult read = document.load(path);
+    const ReadResult read = document.Load(path);
     if (!read.ok()) {
         PrintError(err, path + QStringLiteral(": ") + read.message());
         return CliFileError;
@@ -93,15 +93,15 @@ int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, 
                             .arg(fromFile ? jsonSource : QStringLiteral("standard input")));
         return CliBadInput;
     }
-    SaveData data = document.data();
-    SaveOptions options = document.options();
+    SaveData data = document.Data();
+    SaveOptions options = document.Options();
     if (const auto refused = ApplyWriteInput(text, data, options)) {
         PrintError(err, *refused);
         return CliBadInput;
     }
     // The file was read a moment ago; should anything have saved into it since, it is not
     // overwritten. The write keeps a backup of the bytes it replaces.
-    const SaveResult written = document.write(data, options);
+    const SaveResult written = document.Write(data, options);
     if (!written.ok()) return WriteFailure(err, path, written);
     return CliOk;
 }
