@@ -37,7 +37,7 @@ void ChangesViewRows(benchmark::State& state) {
     for (auto _ : state) {
         const PendingWrite pending = GatherPendingWrite(loaded.controls(), loaded.save().File());
         const WriteChanges changes =
-            ChangesOfWrite(loaded.save().Document().image(), pending.data, pending.options);
+            ChangesOfWrite(loaded.save().Document().Image(), pending.data, pending.options);
         benchmark::DoNotOptimize(changes.rows.size());
     }
 }

@@ -52,8 +52,8 @@ BENCHMARK(WriteCycle)->Unit(benchmark::kMillisecond);
 void GatherValues(benchmark::State& state) {
     LoadedWindow loaded;
     for (auto _ : state) {
-        SaveData data = loaded.save().Document().data();
-        SaveOptions options = loaded.save().Document().options();
+        SaveData data = loaded.save().Document().Data();
+        SaveOptions options = loaded.save().Document().Options();
         GatherSaveData(loaded.controls(), data, options);
         benchmark::DoNotOptimize(data);
     }

@@ -6,7 +6,7 @@ SaveDocument::SaveDocument(QString path, QByteArray image, SaveData data, SaveOp
       data_(std::move(data)),
       options_(std::move(options)) {}
 
-ReadResult SaveDocument::load(const QString& path) {
+ReadResult SaveDocument::Load(const QString& path) {
     ReadResult read = ReadSaveData(path);
     path_ = path;
     image_ = read.image;
@@ -15,18 +15,18 @@ ReadResult SaveDocument::load(const QString& path) {
     return read;
 }
 
-SaveResult SaveDocument::write(const SaveData& data, const SaveOptions& options) const {
+SaveResult SaveDocument::Write(const SaveData& data, const SaveOptions& options) const {
     return WriteSaveDataIfUnchanged(path_, data, options, image_);
 }
 
-SaveResult SaveDocument::write(const Edit& edit) const {
+SaveResult SaveDocument::Write(const Edit& edit) const {
     SaveData data = data_;
     SaveOptions options = options_;
     edit(data, options);
-    return write(data, options);
+    return Write(data, options);
 }
 
-SaveResult SaveDocument::overwriteChanged(const Edit& edit) const {
+SaveResult SaveDocument::OverwriteChanged(const Edit& edit) const {
     const ReadResult current = ReadSaveData(path_);
     if (!current.ok()) return {current.status, current.detail};
     if (!SameFleet(data_, current.data)) return {SaveStatus::FleetChanged};

@@ -22,18 +22,18 @@ public:
 
     // Reads the file at path (ReadSaveData); the document holds what was read, whatever the
     // status.
-    ReadResult load(const QString& path);
+    ReadResult Load(const QString& path);
 
-    const QString& path() const { return path_; }
-    const QByteArray& image() const { return image_; }
-    const SaveData& data() const { return data_; }
-    const SaveOptions& options() const { return options_; }
+    const QString& Path() const { return path_; }
+    const QByteArray& Image() const { return image_; }
+    const SaveData& Data() const { return data_; }
+    const SaveOptions& Options() const { return options_; }
 
     // Writes data and options over the file unless it no longer holds the bytes read
     // (ChangedOnDisk: nothing written, no backup made; the caller decides what then).
-    SaveResult write(const SaveData& data, const SaveOptions& options) const;
-    // As write, with the edit applied to a copy of the values read.
-    SaveResult write(const Edit& edit) const;
+    SaveResult Write(const SaveData& data, const SaveOptions& options) const;
+    // As Write, with the edit applied to a copy of the values read.
+    SaveResult Write(const Edit& edit) const;
 
     // Overwrites a file that changed after the read, as the user chose: the edit is applied to
     // the file as it is now, so that the fields the caller does not set keep what the game
@@ -41,7 +41,7 @@ public:
     // caller's ships would go to records that now hold others; refused with the read's status
     // when the file is no longer a save that can be written; ChangedOnDisk should the game save
     // once more meanwhile.
-    SaveResult overwriteChanged(const Edit& edit) const;
+    SaveResult OverwriteChanged(const Edit& edit) const;
 
 private:
     QString path_;

@@ -62,7 +62,7 @@ void ChangesViewFeed::Refresh() {
     }
     if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
     const PendingWrite pending = GatherPendingWrite(controls_, state_);
-    WriteChanges changes = ChangesOfWrite(state_.Loaded.image(), pending.data, pending.options);
+    WriteChanges changes = ChangesOfWrite(state_.Loaded.Image(), pending.data, pending.options);
     SortInWindowOrder(changes.rows, *controls_.commands.stbForm);
     view_->ShowChanges(changes, SaveChangedOnDisk(state_));
 }

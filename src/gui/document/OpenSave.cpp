@@ -49,7 +49,7 @@ void OpenSave::SetRecentFiles(const QStringList& files) {
 }
 
 GatheredValues OpenSave::GatherWindowValues() const {
-    GatheredValues values{loaded_.Loaded.data(), loaded_.Loaded.options()};
+    GatheredValues values{loaded_.Loaded.Data(), loaded_.Loaded.Options()};
     window_.GatherPendingValues(values.data, values.options);
     return values;
 }
@@ -144,7 +144,7 @@ bool OpenSave::Write() {
     Prompts& prompts = window_.WindowPrompts();
     // Only the document of the file the window names is written: after a failed load the save
     // path names the file that failed, and there is no document of it.
-    if (loaded_.SavePath.isEmpty() || loaded_.Loaded.path() != loaded_.SavePath) {
+    if (loaded_.SavePath.isEmpty() || loaded_.Loaded.Path() != loaded_.SavePath) {
         prompts.ShowMessage(SaveMessages::ChooseFile);
         return false;
     }
@@ -156,11 +156,11 @@ bool OpenSave::Write() {
     };
     // When the game has saved into the file since the load, the user decides whether the
     // window's values win or the file is read again.
-    SaveResult result = document.write(gather);
+    SaveResult result = document.Write(gather);
     if (result.status == SaveStatus::ChangedOnDisk) {
         switch (AskAboutChangedFile(prompts)) {
             case Prompts::Answer::Yes:
-                result = document.overwriteChanged(gather);
+                result = document.OverwriteChanged(gather);
                 break;
             case Prompts::Answer::No:
                 Load();

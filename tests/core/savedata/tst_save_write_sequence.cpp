@@ -335,19 +335,19 @@ void TestSaveWriteSequence::restoreRefusesWhatIsNoSave() {
 // only while its fleet is the one read.
 void TestSaveWriteSequence::documentOverwritesChangedFileOnlyWithItsFleet() {
     SaveDocument document;
-    QVERIFY(document.load(savePath()).ok());
+    QVERIFY(document.Load(savePath()).ok());
     const SaveDocument::Edit edit = [](SaveData& data, SaveOptions&) { data.Money = 42; };
 
     QVERIFY(WriteFileBytes(savePath(), SaveImageBuilder().fleet({0, 3}).i32(157, 99)));
-    QCOMPARE(document.write(edit).status, SaveStatus::ChangedOnDisk);
-    QVERIFY2(document.overwriteChanged(edit).ok(), "same fleet");
+    QCOMPARE(document.Write(edit).status, SaveStatus::ChangedOnDisk);
+    QVERIFY2(document.OverwriteChanged(edit).ok(), "same fleet");
     const ReadResult now = ReadSaveData(savePath());
     QCOMPARE(now.data.Money, 42);
     QCOMPARE(now.data.Savings, 99);  // the game's value of a field the edit leaves alone
 
     const QByteArray moved = SaveImageBuilder().fleet({0, 5});
     QVERIFY(WriteFileBytes(savePath(), moved));
-    QCOMPARE(document.overwriteChanged(edit).status, SaveStatus::FleetChanged);
+    QCOMPARE(document.OverwriteChanged(edit).status, SaveStatus::FleetChanged);
     QCOMPARE(ReadFileBytes(savePath()), moved);
 }
 

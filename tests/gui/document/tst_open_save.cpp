@@ -128,7 +128,7 @@ void OpenSaveTest::loadShowsTheFileInOrder() {
     QCOMPARE(f.window.editing.LoadingFlag, 0);
     QCOMPARE(f.window.values.Money, 765432);
     QCOMPARE(f.save.Path(), path);
-    QCOMPARE(f.save.Document().path(), path);
+    QCOMPARE(f.save.Document().Path(), path);
     QCOMPARE(f.save.RecentFiles(), QStringList{path});
     QVERIFY(f.save.HasFile());
     QVERIFY(!f.save.HasUnwrittenEdits());
