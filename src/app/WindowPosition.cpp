@@ -7,10 +7,10 @@
 
 #include "gui/controls/Twips.h"
 
-qint32 PixelsToStoredTwips(int pixels) { return pixels * kTwipsPerPixel; }
+qint32 PixelsToStoredTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 int StoredTwipsToPixels(qint32 twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
 
 namespace {

@@ -19,7 +19,7 @@ QString DisplayText(const CodeList& list, int code, const QString& label) {
         return label;
     }
     QString text = PaddedCode(code, CodeDigits(list.form));
-    text += kCodeSeparator;
+    text += CodeSeparator;
     text += label;
     return text;
 }
@@ -83,7 +83,7 @@ bool HasCode(const CodeList& list, int code) {
 
 QString UnknownCodeText(const CodeList& list, int code) {
     QString text = PaddedCode(code, CodeDigits(list.form));
-    text += kCodeSeparator;
+    text += CodeSeparator;
     text += u'\uFF1F';  // full-width question mark
     return text;
 }

@@ -34,7 +34,7 @@ inline bool operator==(const CodeRow& a, const CodeRow& b) {
 }
 
 // Between code and label: the full-width colon U+FF1A and one ASCII space.
-inline constexpr QStringView kCodeSeparator = u"\uFF1A ";
+inline constexpr QStringView CodeSeparator = u"\uFF1A ";
 
 // A list is constant once built: rows derived from it are cached in it.
 struct CodeList {

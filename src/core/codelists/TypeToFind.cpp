@@ -2,15 +2,15 @@
 
 namespace {
 
-constexpr char16_t kFirstHiragana = u'\u3041';  // small a
-constexpr char16_t kLastHiragana = u'\u3096';   // small ke
-constexpr char16_t kIterationMark = u'\u309D';  // ゝ and ゞ after it
-constexpr char16_t kKatakanaOffset = 0x60;
+constexpr char16_t FirstHiragana = u'\u3041';  // small a
+constexpr char16_t LastHiragana = u'\u3096';   // small ke
+constexpr char16_t IterationMark = u'\u309D';  // ゝ and ゞ after it
+constexpr char16_t KatakanaOffset = 0x60;
 
 char16_t AsKatakana(char16_t c) {
-    const bool hiragana = (c >= kFirstHiragana && c <= kLastHiragana) || c == kIterationMark ||
-                          c == kIterationMark + 1;
-    return hiragana ? static_cast<char16_t>(c + kKatakanaOffset) : c;
+    const bool hiragana =
+        (c >= FirstHiragana && c <= LastHiragana) || c == IterationMark || c == IterationMark + 1;
+    return hiragana ? static_cast<char16_t>(c + KatakanaOffset) : c;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ const QString& TypedSearch::Type(const QString& text, qint64 nowMs) {
 }
 
 bool TypedSearch::Continues(qint64 nowMs) const {
-    return !text_.isEmpty() && nowMs - lastTypedMs_ < kPauseMs;
+    return !text_.isEmpty() && nowMs - lastTypedMs_ < PauseMs;
 }
 
 void TypedSearch::Reset() { text_.clear(); }

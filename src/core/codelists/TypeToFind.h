@@ -21,10 +21,10 @@ QString SearchForm(const QString& text);
 int FindTypedEntry(const QList<CodeRow>& rows, const QString& typed);
 
 // The text typed so far, as list boxes keep it: each keystroke adds to it, and a pause of
-// kPauseMs or more before a keystroke starts a new search with that keystroke alone.
+// PauseMs or more before a keystroke starts a new search with that keystroke alone.
 class TypedSearch {
 public:
-    static constexpr qint64 kPauseMs = 1000;
+    static constexpr qint64 PauseMs = 1000;
 
     // Adds text typed at nowMs (milliseconds of a monotonic clock); returns the search text.
     const QString& Type(const QString& text, qint64 nowMs);

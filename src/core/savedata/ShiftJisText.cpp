@@ -8,7 +8,7 @@
 // page 932 holds the same glyph under another code point: "〜" (wave dash) is stored as the
 // code page's "～", and so on. Without this such a name could not be written at all.
 QString InCodePage932Forms(QStringView text) {
-    static constexpr std::pair<char16_t, char16_t> kForms[] = {
+    static constexpr std::pair<char16_t, char16_t> Forms[] = {
         {u'\u301C', u'\uFF5E'},  // wave dash
         {u'\u2016', u'\u2225'},  // double vertical line
         {u'\u2212', u'\uFF0D'},  // minus sign
@@ -19,7 +19,7 @@ QString InCodePage932Forms(QStringView text) {
         {u'\u00A5', u'\uFFE5'},  // yen sign
     };
     QString forms = text.toString();
-    for (const auto& [jis, codePage] : kForms) forms.replace(QChar(jis), QChar(codePage));
+    for (const auto& [jis, codePage] : Forms) forms.replace(QChar(jis), QChar(codePage));
     return forms;
 }
 

@@ -325,7 +325,7 @@ void SelectionBox::Find(const QString& typed) {
     if (!runEnd_) {
         runEnd_ = new QTimer(this);
         runEnd_->setSingleShot(true);
-        runEnd_->setInterval(int(TypedSearch::kPauseMs));
+        runEnd_->setInterval(int(TypedSearch::PauseMs));
         connect(runEnd_, &QTimer::timeout, this, [this] { EndTypedRun(true); });
     }
     runEnd_->start();

@@ -22,7 +22,7 @@ class QTimer;
 // selects nothing.
 //
 // Typing finds an entry by any part of its text (FindTypedEntry), while the box has focus or its
-// list is open; a pause of about a second (TypedSearch::kPauseMs) ends the run of typing, and
+// list is open; a pause of about a second (TypedSearch::PauseMs) ends the run of typing, and
 // the next keystroke starts a new search. In the open list the found entry is highlighted and
 // Enter picks it. With the list closed the box shows the found entry, but selects nothing while
 // the run goes on: the entries found on the way run no rule. When the run ends (the pause, Enter,

@@ -6,12 +6,10 @@
 
 // Places and sizes of the window are kept in twips, as the window was drawn: 15 twips make one
 // device-independent pixel at 96 DPI; Qt's high-DPI scaling does the rest.
-constexpr int kTwipsPerPixel = 15;
+constexpr int TwipsPerPixel = 15;
 
 // Nearest whole pixel (halves round up); the layout holds no negative places.
-constexpr int TwipsToPixels(int twips) {
-    return (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel);
-}
+constexpr int TwipsToPixels(int twips) { return (2 * twips + TwipsPerPixel) / (2 * TwipsPerPixel); }
 
 constexpr QPoint TwipsPoint(int left, int top) { return {TwipsToPixels(left), TwipsToPixels(top)}; }
 

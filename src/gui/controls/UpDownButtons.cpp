@@ -7,14 +7,14 @@
 
 namespace {
 // The classic control's width: 255 twips.
-constexpr int kDefaultWidth = 17;
+constexpr int DefaultWidth = 17;
 }  // namespace
 
 UpDownButtons::UpDownButtons(QWidget* parent) : QWidget(parent) {
-    resize(kDefaultWidth, 2 * kDefaultWidth);
+    resize(DefaultWidth, 2 * DefaultWidth);
 }
 
-QSize UpDownButtons::sizeHint() const { return {kDefaultWidth, 2 * kDefaultWidth}; }
+QSize UpDownButtons::sizeHint() const { return {DefaultWidth, 2 * DefaultWidth}; }
 
 bool UpDownButtons::IsUpperHalf(QPoint pos) const { return 2 * pos.y() < height(); }
 

@@ -18,12 +18,12 @@
 #include "gui/controls/UpDownButtons.h"
 
 namespace {
-constexpr int kFastRepeatDelayMs = 2000;
-constexpr int kShortestInterval = 1;
-constexpr int kLongestInterval = 4999;
-constexpr int kDefaultTextWidth = 64;
-constexpr int kPageSteps = 10;
-constexpr int kWheelNotch = 120;  // QWheelEvent's angle of one notch, in eighths of a degree
+constexpr int FastRepeatDelayMs = 2000;
+constexpr int ShortestInterval = 1;
+constexpr int LongestInterval = 4999;
+constexpr int DefaultTextWidth = 64;
+constexpr int PageSteps = 10;
+constexpr int WheelNotch = 120;  // QWheelEvent's angle of one notch, in eighths of a degree
 
 // The steps a key in the text box gives: Up and Down one, Page Up and Page Down ten; 0 for
 // every other key and for any of them with Shift, Ctrl, Alt or Meta held.
@@ -35,15 +35,15 @@ int StepsOfKey(const QKeyEvent& key) {
         case Qt::Key_Down:
             return -1;
         case Qt::Key_PageUp:
-            return kPageSteps;
+            return PageSteps;
         case Qt::Key_PageDown:
-            return -kPageSteps;
+            return -PageSteps;
         default:
             return 0;
     }
 }
 
-bool IsAcceptedInterval(int ms) { return ms >= kShortestInterval && ms <= kLongestInterval; }
+bool IsAcceptedInterval(int ms) { return ms >= ShortestInterval && ms <= LongestInterval; }
 }  // namespace
 
 uctUDText::uctUDText(QWidget* parent)
@@ -69,7 +69,7 @@ uctUDText::uctUDText(QWidget* parent)
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
     m_text1->setPalette(palette);
-    m_timer3->setInterval(kFastRepeatDelayMs);
+    m_timer3->setInterval(FastRepeatDelayMs);
     // Coarse timers may fire 5 % early or late: the repeat keeps its 200 and 20 ms.
     for (QTimer* timer : {m_timer1, m_timer2, m_timer3}) timer->setTimerType(Qt::PreciseTimer);
 
@@ -97,7 +97,7 @@ uctUDText::~uctUDText() {
 }
 
 QSize uctUDText::sizeHint() const {
-    return {kDefaultTextWidth + m_upDown1->width(), m_text1->sizeHint().height()};
+    return {DefaultTextWidth + m_upDown1->width(), m_text1->sizeHint().height()};
 }
 
 double uctUDText::value() const { return m_value; }
@@ -255,8 +255,8 @@ bool uctUDText::HandleWheel(QWheelEvent* event) {
         return false;
     }
     m_wheelDelta += event->angleDelta().y();
-    const int notches = m_wheelDelta / kWheelNotch;
-    m_wheelDelta -= notches * kWheelNotch;
+    const int notches = m_wheelDelta / WheelNotch;
+    m_wheelDelta -= notches * WheelNotch;
     for (int notch = 0; notch < std::abs(notches); ++notch) PressStep(notches > 0 ? 1 : -1);
     event->accept();
     return true;
@@ -339,7 +339,7 @@ qint64 uctUDText::MsSincePress() const {
 // A repeat tick that comes 2 s or more after the press while Timer3's tick has not come yet
 // turns the repeat fast itself, so that the fast phase starts on time however busy the loop is.
 void uctUDText::RepeatStep(int steps) {
-    if (!m_fastRepeat && MsSincePress() >= kFastRepeatDelayMs) SwitchToFastRepeat();
+    if (!m_fastRepeat && MsSincePress() >= FastRepeatDelayMs) SwitchToFastRepeat();
     StepBy(steps);
 }
 

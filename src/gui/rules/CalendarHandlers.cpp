@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kYear = 0;
-constexpr int kMonth = 1;
-constexpr int kDay = 2;
+constexpr int Year = 0;
+constexpr int Month = 1;
+constexpr int Day = 2;
 
 // The player is at least this old: the latest birth year is the current year less this.
-constexpr int kYoungestAge = 18;
+constexpr int YoungestAge = 18;
 
 // The number a date box shows; none when it shows no entry.
 std::optional<int> ShownNumber(const SelectionBox& box) {
@@ -47,7 +47,7 @@ void ShowAgeWhenComplete(PlayerTab& w) {
 }  // namespace
 
 void FitBirthYears(SelectionBox& birthYears, int nowYear) {
-    const int latest = nowYear - kYoungestAge;
+    const int latest = nowYear - YoungestAge;
     const bool hadSelection = birthYears.SelectedPosition() >= 0;
     for (int position = birthYears.EntryCount() - 1; position >= 0; --position) {
         const std::optional<int> year = EntryNumber(birthYears, position);
@@ -76,9 +76,9 @@ void FitDayList(SelectionBox& days, int year, int month) {
 }
 
 int GetAge(const PlayerTab& w) {
-    return GetAge(ShownNumberOrZero(*w.cmbNow[kYear]), ShownNumberOrZero(*w.cmbNow[kMonth]),
-                  ShownNumberOrZero(*w.cmbNow[kDay]), ShownNumberOrZero(*w.cmbBirth[kYear]),
-                  ShownNumberOrZero(*w.cmbBirth[kMonth]), ShownNumberOrZero(*w.cmbBirth[kDay]));
+    return GetAge(ShownNumberOrZero(*w.cmbNow[Year]), ShownNumberOrZero(*w.cmbNow[Month]),
+                  ShownNumberOrZero(*w.cmbNow[Day]), ShownNumberOrZero(*w.cmbBirth[Year]),
+                  ShownNumberOrZero(*w.cmbBirth[Month]), ShownNumberOrZero(*w.cmbBirth[Day]));
 }
 
 void OnNowDateChanged(PlayerTab& w, const EditingState& state, int index) {
@@ -86,24 +86,24 @@ void OnNowDateChanged(PlayerTab& w, const EditingState& state, int index) {
     // A load adjusts no list, as the start-up load does not: the dates it shows are the file's,
     // whichever file was loaded before.
     const bool loading = state.LoadingFlag == 1;
-    const std::optional<int> nowYear = ShownNumber(*w.cmbNow[kYear]);
+    const std::optional<int> nowYear = ShownNumber(*w.cmbNow[Year]);
     // Without a shown year there is nothing to fit to; an empty list would lose every birth year.
-    if (!loading && index == kYear && nowYear) FitBirthYears(*w.cmbBirth[kYear], *nowYear);
-    if (!loading && index == kMonth) {
-        FitDayList(*w.cmbNow[kDay], nowYear.value_or(0), ShownNumberOrZero(*w.cmbNow[kMonth]));
+    if (!loading && index == Year && nowYear) FitBirthYears(*w.cmbBirth[Year], *nowYear);
+    if (!loading && index == Month) {
+        FitDayList(*w.cmbNow[Day], nowYear.value_or(0), ShownNumberOrZero(*w.cmbNow[Month]));
     }
     ShowAgeWhenComplete(w);
 }
 
 void OnBirthDateChanged(PlayerTab& w, const EditingState& state, int index) {
-    if (state.WindowReady && state.LoadingFlag != 1 && index == kMonth) {
-        FitDayList(*w.cmbBirth[kDay], ShownNumberOrZero(*w.cmbBirth[kYear]),
-                   ShownNumberOrZero(*w.cmbBirth[kMonth]));
+    if (state.WindowReady && state.LoadingFlag != 1 && index == Month) {
+        FitDayList(*w.cmbBirth[Day], ShownNumberOrZero(*w.cmbBirth[Year]),
+                   ShownNumberOrZero(*w.cmbBirth[Month]));
     }
-    if ((index == kMonth || index == kDay) && w.cmbBirth[kMonth]->SelectedPosition() >= 0 &&
-        w.cmbBirth[kDay]->SelectedPosition() >= 0) {
-        w.lblConstellation->setText(GetConstellation(ShownNumberOrZero(*w.cmbBirth[kMonth]),
-                                                     ShownNumberOrZero(*w.cmbBirth[kDay])));
+    if ((index == Month || index == Day) && w.cmbBirth[Month]->SelectedPosition() >= 0 &&
+        w.cmbBirth[Day]->SelectedPosition() >= 0) {
+        w.lblConstellation->setText(GetConstellation(ShownNumberOrZero(*w.cmbBirth[Month]),
+                                                     ShownNumberOrZero(*w.cmbBirth[Day])));
     }
     ShowAgeWhenComplete(w);
 }

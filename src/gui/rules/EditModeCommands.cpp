@@ -16,21 +16,21 @@
 namespace {
 
 // Indexes into lblRange of the range captions that follow the mode.
-constexpr int kAbilityRangeFirst = 0;
-constexpr int kMoneyRange = 7;
-constexpr int kSavingsRange = 8;
+constexpr int AbilityRangeFirst = 0;
+constexpr int MoneyRange = 7;
+constexpr int SavingsRange = 8;
 
 void ApplyPlayerLimits(PlayerTab& w, const EditModeLimits& limits) {
     const QString abilityRange = RangeCaption(limits.AbilityMax);
     const QString moneyRange = RangeCaption(limits.MoneyMax);
     for (int i = 0; i < 5; ++i) {
         w.uctParam[i]->setMax(limits.AbilityMax);
-        w.lblRange[kAbilityRangeFirst + i]->setText(abilityRange);
+        w.lblRange[AbilityRangeFirst + i]->setText(abilityRange);
     }
     w.uctMoney[0]->setMax(limits.MoneyMax);
     w.uctMoney[1]->setMax(limits.MoneyMax);
-    w.lblRange[kMoneyRange]->setText(moneyRange);
-    w.lblRange[kSavingsRange]->setText(moneyRange);
+    w.lblRange[MoneyRange]->setText(moneyRange);
+    w.lblRange[SavingsRange]->setText(moneyRange);
 }
 
 // The hull rule over every ship, also those without a hull, keeping the ships' values.

@@ -17,7 +17,7 @@
 namespace {
 
 // Position 0 of the cannon-type box is its none entry "255： なし".
-constexpr int kNoCannonPosition = 0;
+constexpr int NoCannonPosition = 0;
 
 std::array<uctUDText*, 9> SpinBoxes(const ShipFrame& ship) {
     return {ship.uctSailorCnt, ship.uctSpeed, ship.uctSpeedMax, ship.uctMaxG,   ship.uctMaxY,
@@ -60,9 +60,9 @@ void GiveStandardValues(ShipFrame& ship, const HullSpec& hull) {
     // A mast text that no entry carries leaves the selection as it is.
     SelectCodeEntry(*ship.cmbMst, MastList(), hull.BaseMast);
     const int cannonPosition = ship.cmbHkb->SelectedPosition();
-    if (ship.uctHCnt->value() == 0 && cannonPosition != kNoCannonPosition) {
+    if (ship.uctHCnt->value() == 0 && cannonPosition != NoCannonPosition) {
         ship.uctHCnt->setValue(hull.BaseCannons);
-    } else if (cannonPosition == kNoCannonPosition) {
+    } else if (cannonPosition == NoCannonPosition) {
         ship.uctHCnt->setValue(0);
     }
 }
@@ -122,7 +122,7 @@ void ApplyHullRule(ShipFrame& ship, EditMode mode, bool keepValues) {
 }
 
 void ApplyCannonTypeRule(ShipFrame& ship) {
-    if (ship.cmbHkb->SelectedPosition() == kNoCannonPosition) {
+    if (ship.cmbHkb->SelectedPosition() == NoCannonPosition) {
         ship.uctHCnt->setValue(0);
         ship.uctHCntMax->setValue(0);
     } else {
