@@ -197,6 +197,9 @@ bool AtomicFile::commit() {
         error_ = reason;
         return false;
     }
+    // The rename is done and atomic; synced, the folder keeps it through a power cut too. A
+    // folder that cannot be synced leaves the commit as it is, and the file the new one.
+    SyncFolder(QFileInfo(target_).absolutePath());
     AtomicFileFault::Answer(Step::Committed, path_);
     return true;
 }

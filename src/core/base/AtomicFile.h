@@ -11,10 +11,10 @@
 // A whole file replaced at once: the new bytes go to a temporary file beside it (beside the
 // target of a symbolic link, which stays a link), named "<file>.navarune-XXXXXX", are synced to
 // disk, and take the file's name on commit, so that the file is always either the old one or the
-// new one. The new file keeps the old one's permissions, owner and group, read back once the
-// temporary file has them (or open fails, at Step::Ownership, when the process may not give them;
-// at Step::Open when the old file's cannot be read). Anything but a commit leaves the file as it
-// was.
+// new one; the folder is synced after the rename, so that a commit outlasts a power cut. The new
+// file keeps the old one's permissions, owner and group, read back once the temporary file has them
+// (or open fails, at Step::Ownership, when the process may not give them; at Step::Open when the
+// old file's cannot be read). Anything but a commit leaves the file as it was.
 //
 // A commit told what the file must hold (setExpected) swaps the new file with the old one in one
 // step where the system can (an exchange rename), then compares what it swapped out with those

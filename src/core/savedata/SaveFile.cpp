@@ -110,12 +110,20 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     if (SaveResult edited = edit(image); !edited.ok()) return edited;
     if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};
 
-    // Replacing the file gives it a new inode: other names of it would keep the old bytes.
+    // Replacing the file gives it a new inode: other names of it would keep the old bytes. A
+    // name of it among its own backups is this sequence's own link, left by a write cut off
+    // before its commit: it is already the backup of these bytes.
     const FileOwnership ownership = OwnershipOf(path);
-    if (ownership.links > 1)
-        return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
+    QString ownBackup;
+    if (ownership.links > 1) {
+        const QStringList own = BackupsThatAre(path, ownership);
+        if (ownership.links > quint64(own.size()) + 1)
+            return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
+        ownBackup = own.last();
+    }
 
-    // The backup holds exactly the bytes this write replaces, read once above.
+    // The backup holds exactly the bytes this write replaces, read once above: the file itself
+    // under a second name where it can be, which the commit leaves as the backup alone.
     const QString backupFolder = BackupFolderPath(path);
     const bool hadBackupFolder = QFileInfo::exists(backupFolder);
     QString backup;
@@ -124,8 +132,9 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         if (!hadBackupFolder) QDir().rmdir(backupFolder);
         return result;
     };
-    if (!missing) {
-        if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
+    if (!missing && ownBackup.isEmpty()) {
+        if (SaveResult made =
+                LinkNewBackup(path, current, ownership, QDateTime::currentDateTime(), &backup);
             !made.ok())
             return failed(made);
     }
@@ -146,6 +155,11 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     }
     if (!file.write(image) || !file.sync())
         return failed({SaveStatus::CommitFailed, file.errorString()});
+    // The backup's name on the disk before the save's new one, so that no power cut can leave
+    // the new save without it.
+    if (!backup.isEmpty())
+        if (const QString reason = SyncFolder(backupFolder); !reason.isEmpty())
+            return failed({SaveStatus::BackupFailed, backupFolder + QStringLiteral(": ") + reason});
     if (!file.commit()) {
         if (file.changedOnDisk()) {
             // The one message for a refused change that also says where the other bytes went.
@@ -158,7 +172,10 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         return failed({SaveStatus::CommitFailed, file.errorString()});
     }
 
-    if (!backup.isEmpty()) PruneBackups(path, backup);
+    if (!backup.isEmpty())
+        PruneBackups(path, backup);
+    else if (!ownBackup.isEmpty())
+        PruneBackups(path, ownBackup);
     return {};
 }
 

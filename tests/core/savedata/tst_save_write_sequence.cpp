@@ -30,8 +30,13 @@ private slots:
     void failedStepLeavesFileAndBackups();
     void failedWritesKeepTheBackupHistory();
     void failedFirstWriteLeavesNoBackupFolder();
+    void fullDiskReportedTruly_data();
     void fullDiskReportedTruly();
     void hardLinkedFileRefused();
+    void backupIsTheOldFileItself();
+    void writeCutOffBetweenLinkAndRename_data();
+    void writeCutOffBetweenLinkAndRename();
+    void otherNameBesideOwnLinkRefused();
     void ownerAndGroupKept();
     void fileFarLargerThanASaveIsNotRead();
     void loneSurrogateInNameRefused_data();
@@ -207,9 +212,25 @@ void TestSaveWriteSequence::failedFirstWriteLeavesNoBackupFolder() {
     QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
 }
 
-// No room for the copy (a quota, as a full disk would): the system's own reason, not "Unknown
-// error", and nothing is left behind.
+// No room for the new bytes (a quota, as a full disk would): the system's own reason, not
+// "Unknown error", and nothing is left behind. A backup copied (the save has permission bits a
+// backup does not get, as where links cannot be made) is the first to need room; a backup
+// linked needs none, and the new file is then the first.
+void TestSaveWriteSequence::fullDiskReportedTruly_data() {
+    QTest::addColumn<QFileDevice::Permissions>("permissions");
+    QTest::addColumn<SaveStatus>("status");
+    constexpr QFileDevice::Permissions readWrite = QFileDevice::ReadOwner |
+                                                   QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QTest::newRow("backup copied")
+        << (readWrite | QFileDevice::ExeOwner) << SaveStatus::BackupFailed;
+    QTest::newRow("backup linked") << readWrite << SaveStatus::CommitFailed;
+}
+
 void TestSaveWriteSequence::fullDiskReportedTruly() {
+    QFETCH(QFileDevice::Permissions, permissions);
+    QFETCH(SaveStatus, status);
+    QVERIFY(QFile::setPermissions(savePath(), permissions));
     const ReadResult read = withMoney(5);
     SaveResult written;
     {
@@ -217,11 +238,14 @@ void TestSaveWriteSequence::fullDiskReportedTruly() {
         if (!limit.active()) QSKIP("no file size limit here");
         written = WriteSaveData(savePath(), read.data, read.options);
     }
-    QCOMPARE(written.status, SaveStatus::BackupFailed);
+    if (status == SaveStatus::CommitFailed && written.status == SaveStatus::BackupFailed)
+        QSKIP("the file system makes no hard links");
+    QCOMPARE(written.status, status);
     QVERIFY2(written.message().contains(QStringLiteral("File too large")),
              qPrintable(written.message()));
     QVERIFY(!written.message().contains(QStringLiteral("Unknown error")));
     QCOMPARE(ReadFileBytes(savePath()), original_);
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
     QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
     const QStringList left =
         QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -240,6 +264,109 @@ void TestSaveWriteSequence::hardLinkedFileRefused() {
     QCOMPARE(ReadFileBytes(other), original_);
     QCOMPARE(OwnershipOf(savePath()).links, quint64(2));
     QVERIFY(ListBackups(savePath()).isEmpty());
+}
+
+namespace {
+
+// Thrown from the seam to stop a write where it stands, as a crash would: nothing after that
+// point runs, only what leaves with the process (the lock, the open temporary file) goes.
+struct CutOff {};
+
+// Whether the file system of the folder makes hard links at all, tried on a file of its own.
+bool MakesHardLinks(const QString& folder) {
+    const QString file = folder + QStringLiteral("/links.probe");
+    const QString link = file + QStringLiteral(".link");
+    const bool made = WriteFileBytes(file, "x") && MakeHardLink(file, link);
+    QFile::remove(link);
+    QFile::remove(file);
+    return made;
+}
+
+}  // namespace
+
+// Where the file system makes links, the backup is the old file under a second name: no bytes
+// copied, and after the commit the backup is its only name.
+void TestSaveWriteSequence::backupIsTheOldFileItself() {
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    const FileOwnership before = OwnershipOf(savePath());
+    const ReadResult read = withMoney(5);
+    QVERIFY(WriteSaveData(savePath(), read.data, read.options).ok());
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), 1);
+    const FileOwnership backup = OwnershipOf(backups.first());
+    QVERIFY(backup.sameFileAs(before));
+    QCOMPARE(backup.links, quint64(1));
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
+    QVERIFY(!OwnershipOf(savePath()).sameFileAs(before));
+    QCOMPARE(ReadFileBytes(backups.first()), original_);
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
+}
+
+void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename_data() {
+    QTest::addColumn<AtomicFile::Step>("step");
+    QTest::newRow("before the temporary file") << AtomicFile::Step::Open;
+    QTest::newRow("after the sync") << AtomicFile::Step::Sync;
+    QTest::newRow("just before the rename") << AtomicFile::Step::Commit;
+}
+
+// A write stopped after its backup link and before its commit leaves the save with two names,
+// one of them its own backup: the next write is not refused as for a second name, takes that
+// link for its backup (which holds the bytes it replaces) and makes no second one.
+void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename() {
+    QFETCH(AtomicFile::Step, step);
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    makeBackups(2);
+    const QByteArray before = ReadFileBytes(savePath());
+    const QStringList backups = ListBackups(savePath());
+    {
+        const ReadResult read = withMoney(5);
+        const AtomicFileFault crash([&](AtomicFile::Step at, const QString& path) {
+            if (at == step && path == savePath()) throw CutOff();
+            return QString();
+        });
+        bool cut = false;
+        try {
+            WriteSaveData(savePath(), read.data, read.options);
+        } catch (const CutOff&) {
+            cut = true;
+        }
+        QVERIFY(cut);
+    }
+    QCOMPARE(ReadFileBytes(savePath()), before);
+    const QStringList left = ListBackups(savePath());
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(2));
+    QCOMPARE(left.size(), backups.size() + 1);
+    const QString link = left.last();
+    QVERIFY(OwnershipOf(link).sameFileAs(OwnershipOf(savePath())));
+
+    const ReadResult read = withMoney(6);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 6);
+    QCOMPARE(ListBackups(savePath()), left);
+    QCOMPARE(ReadFileBytes(link), before);
+    QCOMPARE(OwnershipOf(link).links, quint64(1));
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
+}
+
+// The own link does not hide a name of the file elsewhere: that one is still refused.
+void TestSaveWriteSequence::otherNameBesideOwnLinkRefused() {
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    const ReadResult read = withMoney(5);
+    {
+        const AtomicFileFault crash([&](AtomicFile::Step at, const QString& path) {
+            if (at == AtomicFile::Step::Commit && path == savePath()) throw CutOff();
+            return QString();
+        });
+        QVERIFY_THROWS_EXCEPTION(CutOff, WriteSaveData(savePath(), read.data, read.options));
+    }
+    const QString other = dir_->filePath(QStringLiteral("copy.cds"));
+    QVERIFY(MakeHardLink(savePath(), other));
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(written.status, SaveStatus::HardLinked);
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QCOMPARE(ReadFileBytes(other), original_);
+    QCOMPARE(ListBackups(savePath()).size(), 1);
 }
 
 // Written by an administrator, a player's save stays the player's, and so does its backup.
