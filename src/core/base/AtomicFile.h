@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <functional>
 
@@ -78,10 +79,12 @@ private:
     bool changed_ = false;
 };
 
-// Removes the temporary files that AtomicFiles of path left behind when their process was killed
-// ("<file>.navarune-" and six letters or digits, regular files only). Call it only while no
-// other write to path can be under way (under its lock).
-void RemoveStaleTemporaryFiles(const QString& path);
+// The temporary files that AtomicFiles of path left behind when their process was killed
+// ("<file>.navarune-" and six letters or digits, regular files only), as paths. One cut off in
+// its commit may hold the file's own former bytes, or another program's save that the commit
+// found and was swapping back: never remove one unseen. Call it only while no other write to
+// path can be under way (under its lock).
+QStringList StaleTemporaryFiles(const QString& path);
 
 // Writes bytes as the whole of path through an AtomicFile. On failure returns false and, when
 // error is given, the reason.

@@ -1,6 +1,7 @@
 #include "core/savedata/SaveBackup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -226,6 +227,34 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
     if (!linked)
         if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
+    return {};
+}
+
+SaveResult KeepAsBackup(const QString& savePath, const QString& file, const QDateTime& now,
+                        QString* kept) {
+    FileOwnership owner;
+    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
+    QString path;
+    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    QString reason;
+    RenameOutcome moved = RenameFile(file, path, RenameHow::NoReplace, &reason);
+    if (moved == RenameOutcome::Unsupported && !QFileInfo::exists(path))
+        moved = RenameFile(file, path, RenameHow::Replace, &reason);
+    if (moved == RenameOutcome::Done) {
+        if (owner.known) NarrowPermissions(path, owner.mode & 0666);
+    } else {
+        // Not movable (another device): copied, and removed only once the copy is in place.
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return {SaveStatus::BackupFailed, file + QStringLiteral(": ") + in.errorString()};
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            return {SaveStatus::BackupFailed, file + QStringLiteral(": ") + in.errorString()};
+        in.close();
+        if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
+        QFile::remove(file);
+    }
+    if (kept) *kept = path;
     return {};
 }
 

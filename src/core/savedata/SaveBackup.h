@@ -45,6 +45,13 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
                          const QDateTime& now = QDateTime::currentDateTime(),
                          QString* fileWritten = nullptr);
 
+// Moves the file at file into the backup folder as a new backup named after now (copies it
+// there and then removes it where it cannot be moved): bytes that must not be lost, kept where
+// the player finds them. Ok, or BackupFailed with the reason, the file then left where it was.
+SaveResult KeepAsBackup(const QString& savePath, const QString& file,
+                        const QDateTime& now = QDateTime::currentDateTime(),
+                        QString* kept = nullptr);
+
 // The backups that are the file itself under another name (its hard links in the backup
 // folder): what a write cut off between its linked backup and its commit leaves.
 QStringList BackupsThatAre(const QString& savePath, const FileOwnership& file);

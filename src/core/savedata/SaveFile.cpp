@@ -74,6 +74,31 @@ QString LockPath(const QFileInfo& info) {
     return (target.isEmpty() ? info.absoluteFilePath() : target) + QStringLiteral(".lock");
 }
 
+// What a write cut off in its commit left beside the file (AtomicFile's temporary files): the
+// new bytes it had not yet put in place, the file's former bytes, or a save of another program
+// that its commit had found and was swapping back. Each is removed only where its bytes are kept
+// already (they are the file's now, or a backup's, or none); anything else becomes a backup, so
+// that no save is ever lost to the cleanup. One that cannot be read is left as it is.
+void KeepStaleTemporaryFiles(const QString& path, const QByteArray& current) {
+    const QStringList stale = StaleTemporaryFiles(path);
+    if (stale.isEmpty()) return;
+    const QStringList backups = ListBackups(path);
+    for (const QString& file : stale) {
+        QByteArray bytes;
+        if (!ReadWholeFile(file, bytes).ok()) continue;
+        bool keptAlready = bytes.isEmpty() || bytes == current;
+        for (qsizetype i = 0; !keptAlready && i < backups.size(); ++i) {
+            QByteArray backup;
+            keptAlready = QFileInfo(backups[i]).size() == bytes.size() &&
+                          ReadWholeFile(backups[i], backup).ok() && backup == bytes;
+        }
+        if (keptAlready)
+            QFile::remove(file);
+        else
+            KeepAsBackup(path, file);
+    }
+}
+
 // Turns the bytes the file holds now into the bytes to write, or refuses.
 using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 
@@ -98,7 +123,6 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
 
     FileLock lock(LockPath(info), missing ? *ownerIfMissing : OwnershipOf(path));
     if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return locked;
-    RemoveStaleTemporaryFiles(path);
 
     QByteArray current;
     if (missing) {
@@ -106,6 +130,7 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     } else if (SaveResult read = ReadWholeFile(path, current); !read.ok()) {
         return read;
     }
+    KeepStaleTemporaryFiles(path, current);
     QByteArray image = current;  // shares the bytes until the edit changes them
     if (SaveResult edited = edit(image); !edited.ok()) return edited;
     if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};

@@ -37,6 +37,10 @@ private slots:
     void writeCutOffBetweenLinkAndRename_data();
     void writeCutOffBetweenLinkAndRename();
     void otherNameBesideOwnLinkRefused();
+    void staleTemporaryFileKeptUnlessKeptAlready_data();
+    void staleTemporaryFileKeptUnlessKeptAlready();
+    void unreadableStaleTemporaryFileLeftAlone_data();
+    void unreadableStaleTemporaryFileLeftAlone();
     void ownerAndGroupKept();
     void fileFarLargerThanASaveIsNotRead();
     void loneSurrogateInNameRefused_data();
@@ -366,6 +370,79 @@ void TestSaveWriteSequence::otherNameBesideOwnLinkRefused() {
     QCOMPARE(written.status, SaveStatus::HardLinked);
     QCOMPARE(ReadFileBytes(savePath()), original_);
     QCOMPARE(ReadFileBytes(other), original_);
+    QCOMPARE(ListBackups(savePath()).size(), 1);
+}
+
+void TestSaveWriteSequence::staleTemporaryFileKeptUnlessKeptAlready_data() {
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a save of the game's that a commit was swapping back") << "game" << true;
+    QTest::newRow("new bytes never put in place") << "unfinished" << true;
+    QTest::newRow("the file's own bytes") << "current" << false;
+    QTest::newRow("a backup's bytes") << "backup" << false;
+    QTest::newRow("nothing") << "empty" << false;
+}
+
+// A writer killed in its commit leaves its temporary file beside the save, "<file>.navarune-"
+// and six letters: after an exchange, before the swap back, it holds the game's save while the
+// save holds that write's bytes. The next write removes such a file only where its bytes are
+// kept already; anything else becomes a backup, byte for byte.
+void TestSaveWriteSequence::staleTemporaryFileKeptUnlessKeptAlready() {
+    QFETCH(QString, holds);
+    QFETCH(bool, kept);
+    makeBackups(2);
+    const QByteArray before = ReadFileBytes(savePath());
+    const QStringList backups = ListBackups(savePath());
+    QByteArray bytes;
+    if (holds == QLatin1String("game"))
+        bytes = SaveImageBuilder().fleet({0, 3}).i32(153, 424242);
+    else if (holds == QLatin1String("unfinished"))
+        bytes = SaveImageBuilder().fleet({0, 3}).i32(153, 5).image().left(1000);
+    else if (holds == QLatin1String("current"))
+        bytes = before;
+    else if (holds == QLatin1String("backup"))
+        bytes = ReadFileBytes(backups.first());
+    const QString stale = savePath() + QStringLiteral(".navarune-Ab3xY9");
+    QVERIFY(WriteFileBytes(stale, bytes));
+
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QVERIFY(!QFileInfo::exists(stale));
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
+    const QStringList after = ListBackups(savePath());
+    QCOMPARE(after.size(), backups.size() + (kept ? 2 : 1));
+    QCOMPARE(ReadFileBytes(after.last()), before);
+    int holding = 0;
+    for (const QString& backup : after) holding += ReadFileBytes(backup) == bytes;
+    QCOMPARE(
+        holding,
+        kept ? 1 : int(holds == QLatin1String("backup")) + int(holds == QLatin1String("current")));
+    for (const QString& name : QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden))
+        QCOMPARE(name, QStringLiteral("SAVEDATA.CDS"));
+}
+
+void TestSaveWriteSequence::unreadableStaleTemporaryFileLeftAlone_data() {
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("no permission to read it") << true;
+    QTest::newRow("larger than any save") << false;
+}
+
+// Bytes that are not read cannot be compared: the file stays, and the write goes through.
+void TestSaveWriteSequence::unreadableStaleTemporaryFileLeftAlone() {
+    QFETCH(bool, unreadable);
+    if (unreadable && RunsAsAdministrator()) QSKIP("an administrator reads every file");
+    const QString stale = savePath() + QStringLiteral(".navarune-Qq0000");
+    const QByteArray bytes = unreadable ? QByteArray(SaveImageBuilder().fleet({0, 3}).i32(153, 99))
+                                        : QByteArray(MaximumSaveFileSize + 1, 'x');
+    QVERIFY(WriteFileBytes(stale, bytes));
+    if (unreadable) QVERIFY(QFile::setPermissions(stale, QFileDevice::Permissions()));
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QVERIFY(QFileInfo::exists(stale));
+    QVERIFY(QFile::setPermissions(stale, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(ReadFileBytes(stale), bytes);
     QCOMPARE(ListBackups(savePath()).size(), 1);
 }
 
