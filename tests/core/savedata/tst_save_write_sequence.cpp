@@ -81,6 +81,16 @@ AtomicFileFault::Hook FailStep(AtomicFile::Step failing, const QString& savePath
     };
 }
 
+// Whether the file system of the folder makes hard links at all, tried on a file of its own.
+bool MakesHardLinks(const QString& folder) {
+    const QString file = folder + QStringLiteral("/links.probe");
+    const QString link = file + QStringLiteral(".link");
+    const bool made = WriteFileBytes(file, "x") && MakeHardLink(file, link);
+    QFile::remove(link);
+    QFile::remove(file);
+    return made;
+}
+
 }  // namespace
 
 void TestSaveWriteSequence::init() {
@@ -242,7 +252,7 @@ void TestSaveWriteSequence::fullDiskReportedTruly() {
         if (!limit.active()) QSKIP("no file size limit here");
         written = WriteSaveData(savePath(), read.data, read.options);
     }
-    if (status == SaveStatus::CommitFailed && written.status == SaveStatus::BackupFailed)
+    if (status == SaveStatus::CommitFailed && !MakesHardLinks(dir_->path()))
         QSKIP("the file system makes no hard links");
     QCOMPARE(written.status, status);
     QVERIFY2(written.message().contains(QStringLiteral("File too large")),
@@ -275,16 +285,6 @@ namespace {
 // Thrown from the seam to stop a write where it stands, as a crash would: nothing after that
 // point runs, only what leaves with the process (the lock, the open temporary file) goes.
 struct CutOff {};
-
-// Whether the file system of the folder makes hard links at all, tried on a file of its own.
-bool MakesHardLinks(const QString& folder) {
-    const QString file = folder + QStringLiteral("/links.probe");
-    const QString link = file + QStringLiteral(".link");
-    const bool made = WriteFileBytes(file, "x") && MakeHardLink(file, link);
-    QFile::remove(link);
-    QFile::remove(file);
-    return made;
-}
 
 }  // namespace
 
