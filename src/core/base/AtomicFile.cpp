@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 
 #include "core/base/FileSystem.h"
@@ -197,6 +197,9 @@ bool AtomicFile::commit() {
         error_ = reason;
         return false;
     }
+    // The rename is done and atomic; synced, the folder keeps it through a power cut too. A
+    // folder that cannot be synced leaves the commit as it is, and the file the new one.
+    SyncFolder(QFileInfo(target_).absolutePath());
     AtomicFileFault::Answer(Step::Committed, path_);
     return true;
 }
@@ -209,17 +212,23 @@ void AtomicFile::cancel() {
     }
 }
 
-void RemoveStaleTemporaryFiles(const QString& path) {
+QStringList StaleTemporaryFiles(const QString& path) {
     const QFileInfo target(WriteTarget(path));
     const QDir folder = target.dir();
-    const QRegularExpression pattern(QStringLiteral("^%1%2[A-Za-z0-9]{6}$")
-                                         .arg(QRegularExpression::escape(target.fileName()),
-                                              QRegularExpression::escape(TemporarySuffix)));
     const QString prefix = target.fileName() + TemporarySuffix;
-    for (const QString& name : folder.entryList(
-             {prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (pattern.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    constexpr qsizetype RandomLength = 6;
+    const auto isRandom = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    };
+    QStringList stale;
+    for (const QString& name :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (name.size() != prefix.size() + RandomLength || !name.startsWith(prefix)) continue;
+        const QStringView random = QStringView(name).mid(prefix.size());
+        if (std::all_of(random.begin(), random.end(), isRandom))
+            stale.append(folder.filePath(name));
     }
+    return stale;
 }
 
 bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* error,

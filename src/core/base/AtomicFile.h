@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <functional>
 
@@ -11,10 +12,10 @@
 // A whole file replaced at once: the new bytes go to a temporary file beside it (beside the
 // target of a symbolic link, which stays a link), named "<file>.navarune-XXXXXX", are synced to
 // disk, and take the file's name on commit, so that the file is always either the old one or the
-// new one. The new file keeps the old one's permissions, owner and group, read back once the
-// temporary file has them (or open fails, at Step::Ownership, when the process may not give them;
-// at Step::Open when the old file's cannot be read). Anything but a commit leaves the file as it
-// was.
+// new one; the folder is synced after the rename, so that a commit outlasts a power cut. The new
+// file keeps the old one's permissions, owner and group, read back once the temporary file has them
+// (or open fails, at Step::Ownership, when the process may not give them; at Step::Open when the
+// old file's cannot be read). Anything but a commit leaves the file as it was.
 //
 // A commit told what the file must hold (setExpected) swaps the new file with the old one in one
 // step where the system can (an exchange rename), then compares what it swapped out with those
@@ -78,10 +79,12 @@ private:
     bool changed_ = false;
 };
 
-// Removes the temporary files that AtomicFiles of path left behind when their process was killed
-// ("<file>.navarune-" and six letters or digits, regular files only). Call it only while no
-// other write to path can be under way (under its lock).
-void RemoveStaleTemporaryFiles(const QString& path);
+// The temporary files that AtomicFiles of path left behind when their process was killed
+// ("<file>.navarune-" and six letters or digits, regular files only), as paths. One cut off in
+// its commit may hold the file's own former bytes, or another program's save that the commit
+// found and was swapping back: never remove one unseen. Call it only while no other write to
+// path can be under way (under its lock).
+QStringList StaleTemporaryFiles(const QString& path);
 
 // Writes bytes as the whole of path through an AtomicFile. On failure returns false and, when
 // error is given, the reason.

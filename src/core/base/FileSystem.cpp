@@ -35,12 +35,60 @@ FileOwnership OwnershipOf(const QString& path) {
         if (errno != ENOENT && errno != ENOTDIR) none.error = LastSystemError();
         return none;
     }
-    return {true,
-            static_cast<quint64>(info.st_nlink),
-            static_cast<quint32>(info.st_uid),
-            static_cast<quint32>(info.st_gid),
-            static_cast<quint32>(info.st_mode & 07777),
-            {}};
+    FileOwnership ownership{true,
+                            static_cast<quint64>(info.st_nlink),
+                            static_cast<quint32>(info.st_uid),
+                            static_cast<quint32>(info.st_gid),
+                            static_cast<quint32>(info.st_mode & 07777),
+                            {}};
+    ownership.device = static_cast<quint64>(info.st_dev);
+    ownership.fileNumber = static_cast<quint64>(info.st_ino);
+    return ownership;
+}
+
+QString SyncDataAt(const QString& path) {
+    errno = 0;
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return LastSystemError();
+    QString reason;
+    if (::fdatasync(handle) != 0) reason = LastSystemError();
+    ::close(handle);
+    return reason;
+}
+
+QString SyncFolder(const QString& path) {
+    errno = 0;
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return LastSystemError();
+    QString reason;
+    // Some file systems have nothing to sync for a folder and say so.
+    if (::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP) reason = LastSystemError();
+    ::close(handle);
+    return reason;
+}
+
+LinkOutcome HardLinkFile(const QString& existing, const QString& link, QString* error) {
+    errno = 0;
+    if (::linkat(AT_FDCWD, QFile::encodeName(existing).constData(), AT_FDCWD,
+                 QFile::encodeName(link).constData(), 0) == 0)
+        return LinkOutcome::Done;
+    switch (errno) {
+        case EEXIST:
+            return LinkOutcome::TargetExists;
+        case EPERM:
+        case EXDEV:
+        case EMLINK:
+        case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+        case EOPNOTSUPP:
+#endif
+        case ENOSYS:
+            return LinkOutcome::Unsupported;
+        default:
+            if (error) *error = LastSystemError();
+            return LinkOutcome::Failed;
+    }
 }
 
 QString GiveOwnership(const QString& path, const FileOwnership& was) {
@@ -274,6 +322,11 @@ void FileLock::unlock() {
 }
 
 QString SyncToDisk(int) { return {}; }
+QString SyncDataAt(const QString&) { return {}; }
+QString SyncFolder(const QString&) { return {}; }
+LinkOutcome HardLinkFile(const QString&, const QString&, QString*) {
+    return LinkOutcome::Unsupported;
+}
 FileOwnership OwnershipOf(const QString&) { return {}; }
 QString GiveOwnership(const QString&, const FileOwnership&) { return {}; }
 QString KeepOwnership(int, const FileOwnership&) { return {}; }

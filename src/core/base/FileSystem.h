@@ -23,6 +23,13 @@ struct FileOwnership {
     // Why the facts could not be read, when the file may well be there (an input/output error);
     // empty when they were read or the file does not exist.
     QString error;
+    // Which file it is: two names of one file have the same device and file number.
+    quint64 device = 0;
+    quint64 fileNumber = 0;
+
+    bool sameFileAs(const FileOwnership& other) const {
+        return known && other.known && device == other.device && fileNumber == other.fileNumber;
+    }
 };
 
 // The owner, group, permissions and link count of the file at path (of a link's target).
@@ -57,6 +64,22 @@ enum class RenameOutcome { Done, Unsupported, TargetExists, Failed };
 // receives the system's reason on Failed.
 RenameOutcome RenameFile(const QString& from, const QString& to, RenameHow how,
                          QString* error = nullptr);
+
+// Flushes the data of the file at path to disk, opening it for reading only; its metadata (link
+// count, times) only as far as the data needs them. Empty, or the system's reason.
+QString SyncDataAt(const QString& path);
+
+// Flushes a folder's entries to disk (names made, renamed or removed in it), so that a rename
+// into it outlasts a power cut as well as a crash. Empty, or the system's reason; a system or
+// file system that cannot sync a folder answers empty.
+QString SyncFolder(const QString& path);
+
+enum class LinkOutcome { Done, Unsupported, TargetExists, Failed };
+
+// Gives the file at existing a second name, link (a hard link), never following a link at
+// existing. Unsupported where the file system has none or refuses this file one (another
+// device, too many links, a file this user may not link); error receives the reason on Failed.
+LinkOutcome HardLinkFile(const QString& existing, const QString& link, QString* error = nullptr);
 
 // An advisory lock that only this program's writers honour, held on an empty file at path,
 // which exists while the lock is held. The system lets go of it when the holder dies, so no lock

@@ -57,7 +57,44 @@ FileOwnership OwnershipOf(const QString& path) {
     if (!ok) return {};
     FileOwnership ownership;
     ownership.links = info.nNumberOfLinks;
+    ownership.device = info.dwVolumeSerialNumber;
+    ownership.fileNumber = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     return ownership;
+}
+
+QString SyncDataAt(const QString& path) {
+    // Flushing needs write access on Windows; sharing everything, the game is not locked out.
+    const HANDLE file = CreateFileW(NativePath(path).c_str(), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return SystemMessage(GetLastError());
+    QString reason;
+    if (!FlushFileBuffers(file)) reason = SystemMessage(GetLastError());
+    CloseHandle(file);
+    return reason;
+}
+
+// NTFS journals its folders' entries itself; a folder cannot be flushed as a file is.
+QString SyncFolder(const QString&) { return {}; }
+
+LinkOutcome HardLinkFile(const QString& existing, const QString& link, QString* error) {
+    if (CreateHardLinkW(NativePath(link).c_str(), NativePath(existing).c_str(), nullptr))
+        return LinkOutcome::Done;
+    const DWORD code = GetLastError();
+    switch (code) {
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+            return LinkOutcome::TargetExists;
+        case ERROR_INVALID_FUNCTION:
+        case ERROR_NOT_SUPPORTED:
+        case ERROR_NOT_SAME_DEVICE:
+        case ERROR_TOO_MANY_LINKS:
+        case ERROR_ACCESS_DENIED:
+            return LinkOutcome::Unsupported;
+        default:
+            if (error) *error = SystemMessage(code);
+            return LinkOutcome::Failed;
+    }
 }
 
 QString GiveOwnership(const QString&, const FileOwnership&) { return {}; }

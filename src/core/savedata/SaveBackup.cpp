@@ -1,8 +1,8 @@
 #include "core/savedata/SaveBackup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/base/AtomicFile.h"
@@ -26,22 +26,45 @@ QString BackupName(const QString& saveName, const QDateTime& wallClock) {
     return saveName + QLatin1Char('.') + wallClock.toString(StampFormat) + BackupSuffix;
 }
 
-const QRegularExpression& StampPattern() {
-    static const QRegularExpression pattern(QStringLiteral("\\.(\\d{8}-\\d{6}-\\d{3})\\.bak$"));
-    return pattern;
+// "yyyyMMdd-HHmmss-zzz": the stamp's length and where its two dashes are.
+constexpr qsizetype StampLength = 19;
+
+int DigitsAt(QStringView text, qsizetype at, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The stamp of a backup name of saveName, read at its fixed place ("<save>.<stamp>.bak"); empty
+// when the name is not one of ours, or its stamp is no date and time.
+QStringView StampIn(QStringView backupName, QStringView saveName) {
+    if (backupName.size() != saveName.size() + 1 + StampLength + BackupSuffix.size() ||
+        !backupName.startsWith(saveName) || backupName[saveName.size()] != u'.' ||
+        !backupName.endsWith(BackupSuffix))
+        return {};
+    const QStringView stamp = backupName.mid(saveName.size() + 1, StampLength);
+    if (stamp[8] != u'-' || stamp[15] != u'-') return {};
+    const int year = DigitsAt(stamp, 0, 4), month = DigitsAt(stamp, 4, 2),
+              day = DigitsAt(stamp, 6, 2), hour = DigitsAt(stamp, 9, 2),
+              minute = DigitsAt(stamp, 11, 2), second = DigitsAt(stamp, 13, 2),
+              milli = DigitsAt(stamp, 16, 3);
+    if (milli < 0 || !QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+        return {};
+    return stamp;
 }
 
 // The time in a backup name of saveName, or an invalid time when the name is not one of ours.
 QDateTime StampOf(const QString& backupName, const QString& saveName) {
-    if (!backupName.startsWith(saveName)) return {};
-    const QRegularExpressionMatch match = StampPattern().match(backupName);
-    if (!match.hasMatch() || match.capturedStart() != saveName.size()) return {};
-    // Date and time apart, so that a wall-clock time the local zone skips still reads back.
-    const QString stamp = match.captured(1);
-    const QDate date = QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd"));
-    const QTime time = QTime::fromString(stamp.mid(9), QStringLiteral("HHmmss-zzz"));
-    if (!date.isValid() || !time.isValid()) return {};
-    return QDateTime(date, time, Qt::UTC);
+    const QStringView stamp = StampIn(backupName, saveName);
+    if (stamp.isEmpty()) return {};
+    return QDateTime(QDate(DigitsAt(stamp, 0, 4), DigitsAt(stamp, 4, 2), DigitsAt(stamp, 6, 2)),
+                     QTime(DigitsAt(stamp, 9, 2), DigitsAt(stamp, 11, 2), DigitsAt(stamp, 13, 2),
+                           DigitsAt(stamp, 16, 3)),
+                     Qt::UTC);
 }
 
 // The backup names in the folder, oldest first: the fixed-width stamps sort as the times do. A
@@ -49,8 +72,8 @@ QDateTime StampOf(const QString& backupName, const QString& saveName) {
 // is anything that is not a regular file (a pipe would never give its bytes).
 QStringList BackupNames(const QDir& folder, const QString& saveName) {
     QStringList names;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (StampOf(name, saveName).isValid()) names.append(name);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+        if (!StampIn(name, saveName).isEmpty()) names.append(name);
     }
     names.sort();
     return names;
@@ -91,19 +114,22 @@ QDateTime BackupTime(const QString& backupPath) {
     return StampOf(backup.fileName(), folderName.chopped(int(qstrlen(".backup"))));
 }
 
-SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
-                          QString* fileWritten) {
+namespace {
+
+// The backup folder made or checked, with the owner and permissions a backup gets; what a killed
+// write left in it (a backup copy's temporary file, "<backup name>.navarune-XXXXXX": the save
+// still held those bytes when the next write began, and that write kept them) removed.
+SaveResult PrepareBackupFolder(const QString& savePath, FileOwnership& owner) {
     const QString folderPath = BackupFolderPath(savePath);
     const QFileInfo folderInfo(folderPath);
     if (folderInfo.exists() && !folderInfo.isDir())
         return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": not a folder")};
     // The backups belong to whoever owns the save, so that an administrator's write leaves
     // none the player cannot prune, and are no more readable than the save.
-    FileOwnership owner = OwnershipOf(savePath);
+    owner = OwnershipOf(savePath);
     if (!owner.error.isEmpty())
         return {SaveStatus::BackupFailed, savePath + QStringLiteral(": ") + owner.error};
     const quint32 folderMode = FolderPermissionsFor(owner.mode);
-    owner.mode &= 0666;
     if (!folderInfo.exists()) {
         if (!QDir().mkdir(folderPath))
             return {SaveStatus::BackupFailed,
@@ -114,47 +140,143 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
             QDir().rmdir(folderPath);
             return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": ") + reason};
         }
-    } else if (owner.known) {
+        return {};
+    }
+    if (owner.known) {
         // A folder made more open than the save (by an older version) is narrowed; where it
         // cannot be, each backup in it still has no more than the save's permissions.
         NarrowPermissions(folderPath, folderMode);
     }
-
-    // What a killed write left in the folder (its backup's temporary file) goes first.
-    for (const QString& name :
-         QDir(folderPath).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (const qsizetype at = name.lastIndexOf(QStringLiteral(".navarune-")); at > 0)
-            if (StampOf(name.left(at), SaveItself(savePath).fileName()).isValid())
-                RemoveStaleTemporaryFiles(QDir(folderPath).filePath(name.left(at)));
-    }
-
-    // The name comes from the clock alone, never from the names already there, so that no name
-    // in the folder can push it anywhere. Two backups in one millisecond take the next free one.
     const QDir folder(folderPath);
     const QString saveName = SaveItself(savePath).fileName();
+    const QString temporary = QStringLiteral(".navarune-");
+    const qsizetype backupLength = saveName.size() + 1 + StampLength + BackupSuffix.size();
+    for (const QString& name :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (name.size() == backupLength + temporary.size() + 6 &&
+            QStringView(name).mid(backupLength, temporary.size()) == temporary &&
+            !StampIn(QStringView(name).left(backupLength), saveName).isEmpty())
+            QFile::remove(folder.filePath(name));
+    }
+    return {};
+}
+
+// The name comes from the clock alone, never from the names already there, so that no name in
+// the folder can push it anywhere. Two backups in one millisecond take the next free one.
+SaveResult FreeBackupPath(const QString& savePath, const QDateTime& now, QString& path) {
+    const QDir folder(BackupFolderPath(savePath));
+    const QString saveName = SaveItself(savePath).fileName();
     QDateTime stamp = WallClock(now);
-    QString path = folder.filePath(BackupName(saveName, stamp));
-    for (int i = 0; QFileInfo::exists(path); ++i) {
+    path = folder.filePath(BackupName(saveName, stamp));
+    for (int i = 0; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++i) {
         if (i == FreeNameTries)
             return {SaveStatus::BackupFailed, path + QStringLiteral(": the name is in use")};
         stamp = stamp.addMSecs(1);
         path = folder.filePath(BackupName(saveName, stamp));
     }
+    return {};
+}
+
+SaveResult CopyBackup(const QString& path, const QByteArray& bytes, FileOwnership owner) {
+    owner.mode &= 0666;
     QString reason;
     if (!WriteFileAtomically(path, bytes, &reason, owner))
         return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + reason};
+    return {};
+}
+
+}  // namespace
+
+SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
+                          QString* fileWritten) {
+    FileOwnership owner;
+    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
+    QString path;
+    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
     return {};
+}
+
+SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
+                         const FileOwnership& read, const QDateTime& now, QString* fileWritten) {
+    FileOwnership owner;
+    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
+    QString path;
+    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    // A backup gets no permission bits beyond reading and writing: a save that has more is
+    // copied, as it is where the file system makes no links.
+    bool linked = false;
+    if (owner.known && (owner.mode & ~0666u) == 0 && owner.sameFileAs(read)) {
+        QString reason;
+        switch (HardLinkFile(SaveItself(savePath).filePath(), path, &reason)) {
+            case LinkOutcome::Done:
+                // Still the file that was read (not one renamed into its place meanwhile), and
+                // its bytes on the disk, not only in memory: the game need not have synced them.
+                linked = OwnershipOf(path).sameFileAs(read) && SyncDataAt(path).isEmpty();
+                if (!linked) QFile::remove(path);
+                break;
+            case LinkOutcome::TargetExists:
+                return {SaveStatus::BackupFailed, path + QStringLiteral(": the name is in use")};
+            case LinkOutcome::Failed:
+                return {SaveStatus::BackupFailed, path + QStringLiteral(": ") + reason};
+            case LinkOutcome::Unsupported:
+                break;
+        }
+    }
+    if (!linked)
+        if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
+    if (fileWritten) *fileWritten = path;
+    return {};
+}
+
+SaveResult KeepAsBackup(const QString& savePath, const QString& file, const QDateTime& now,
+                        QString* kept) {
+    FileOwnership owner;
+    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
+    QString path;
+    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    QString reason;
+    RenameOutcome moved = RenameFile(file, path, RenameHow::NoReplace, &reason);
+    if (moved == RenameOutcome::Unsupported && !QFileInfo::exists(path))
+        moved = RenameFile(file, path, RenameHow::Replace, &reason);
+    if (moved == RenameOutcome::Done) {
+        if (owner.known) NarrowPermissions(path, owner.mode & 0666);
+    } else {
+        // Not movable (another device): copied, and removed only once the copy is in place.
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return {SaveStatus::BackupFailed, file + QStringLiteral(": ") + in.errorString()};
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            return {SaveStatus::BackupFailed, file + QStringLiteral(": ") + in.errorString()};
+        in.close();
+        if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
+        QFile::remove(file);
+    }
+    if (kept) *kept = path;
+    return {};
+}
+
+QStringList BackupsThatAre(const QString& savePath, const FileOwnership& file) {
+    QStringList same;
+    if (!file.known) return same;
+    for (const QString& backup : ListBackups(savePath))
+        if (OwnershipOf(backup).sameFileAs(file)) same.append(backup);
+    return same;
 }
 
 void PruneBackups(const QString& savePath, const QString& newest) {
     QDir folder(BackupFolderPath(savePath));
     const QString saveName = SaveItself(savePath).fileName();
-    const QDateTime newestStamp = StampOf(QFileInfo(newest).fileName(), saveName);
-    if (!newestStamp.isValid()) return;
+    const QString newestName = QFileInfo(newest).fileName();
+    const QStringView newestStamp = StampIn(newestName, saveName);
+    if (newestStamp.isEmpty()) return;
+    // The fixed-width stamps compare as the times do.
     QStringList counted;
     for (const QString& name : BackupNames(folder, saveName))
-        if (StampOf(name, saveName) <= newestStamp) counted.append(name);
+        if (QStringView(name).mid(saveName.size() + 1, StampLength) <= newestStamp)
+            counted.append(name);
     for (qsizetype i = 0; i + BackupsKept < counted.size(); ++i) folder.remove(counted[i]);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/base/FileSystem.h"
 #include "core/savedata/SaveStatus.h"
 
 // Copies of a save file's bytes, kept in a folder beside it before each write:
@@ -32,6 +33,28 @@ QDateTime BackupTime(const QString& backupPath);
 SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes,
                           const QDateTime& now = QDateTime::currentDateTime(),
                           QString* fileWritten = nullptr);
+
+// As WriteNewBackup, but the backup is the save's own file under a second name (a hard link)
+// where the file system allows one and the save is still read, the file that read gives (the
+// save's OwnershipOf then, with bytes its content): the write that follows gives the save a new
+// file, and the old one then lives on as the backup, its bytes not copied. Its data is synced
+// first. Where no link can be made, or the save has permission bits a backup does not get, the
+// backup is a copy of bytes as WriteNewBackup makes it.
+SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
+                         const FileOwnership& read,
+                         const QDateTime& now = QDateTime::currentDateTime(),
+                         QString* fileWritten = nullptr);
+
+// Moves the file at file into the backup folder as a new backup named after now (copies it
+// there and then removes it where it cannot be moved): bytes that must not be lost, kept where
+// the player finds them. Ok, or BackupFailed with the reason, the file then left where it was.
+SaveResult KeepAsBackup(const QString& savePath, const QString& file,
+                        const QDateTime& now = QDateTime::currentDateTime(),
+                        QString* kept = nullptr);
+
+// The backups that are the file itself under another name (its hard links in the backup
+// folder): what a write cut off between its linked backup and its commit leaves.
+QStringList BackupsThatAre(const QString& savePath, const FileOwnership& file);
 
 // Removes the oldest backups beyond BackupsKept, counting only those named no later than
 // newest (the backup just made): a name that lies ahead of it, as a stray far-future name or

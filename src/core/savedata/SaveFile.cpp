@@ -74,6 +74,31 @@ QString LockPath(const QFileInfo& info) {
     return (target.isEmpty() ? info.absoluteFilePath() : target) + QStringLiteral(".lock");
 }
 
+// What a write cut off in its commit left beside the file (AtomicFile's temporary files): the
+// new bytes it had not yet put in place, the file's former bytes, or a save of another program
+// that its commit had found and was swapping back. Each is removed only where its bytes are kept
+// already (they are the file's now, or a backup's, or none); anything else becomes a backup, so
+// that no save is ever lost to the cleanup. One that cannot be read is left as it is.
+void KeepStaleTemporaryFiles(const QString& path, const QByteArray& current) {
+    const QStringList stale = StaleTemporaryFiles(path);
+    if (stale.isEmpty()) return;
+    const QStringList backups = ListBackups(path);
+    for (const QString& file : stale) {
+        QByteArray bytes;
+        if (!ReadWholeFile(file, bytes).ok()) continue;
+        bool keptAlready = bytes.isEmpty() || bytes == current;
+        for (qsizetype i = 0; !keptAlready && i < backups.size(); ++i) {
+            QByteArray backup;
+            keptAlready = QFileInfo(backups[i]).size() == bytes.size() &&
+                          ReadWholeFile(backups[i], backup).ok() && backup == bytes;
+        }
+        if (keptAlready)
+            QFile::remove(file);
+        else
+            KeepAsBackup(path, file);
+    }
+}
+
 // Turns the bytes the file holds now into the bytes to write, or refuses.
 using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 
@@ -98,7 +123,6 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
 
     FileLock lock(LockPath(info), missing ? *ownerIfMissing : OwnershipOf(path));
     if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return locked;
-    RemoveStaleTemporaryFiles(path);
 
     QByteArray current;
     if (missing) {
@@ -106,16 +130,25 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     } else if (SaveResult read = ReadWholeFile(path, current); !read.ok()) {
         return read;
     }
+    KeepStaleTemporaryFiles(path, current);
     QByteArray image = current;  // shares the bytes until the edit changes them
     if (SaveResult edited = edit(image); !edited.ok()) return edited;
     if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};
 
-    // Replacing the file gives it a new inode: other names of it would keep the old bytes.
+    // Replacing the file gives it a new inode: other names of it would keep the old bytes. A
+    // name of it among its own backups is this sequence's own link, left by a write cut off
+    // before its commit: it is already the backup of these bytes.
     const FileOwnership ownership = OwnershipOf(path);
-    if (ownership.links > 1)
-        return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
+    QString ownBackup;
+    if (ownership.links > 1) {
+        const QStringList own = BackupsThatAre(path, ownership);
+        if (ownership.links > quint64(own.size()) + 1)
+            return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
+        ownBackup = own.last();
+    }
 
-    // The backup holds exactly the bytes this write replaces, read once above.
+    // The backup holds exactly the bytes this write replaces, read once above: the file itself
+    // under a second name where it can be, which the commit leaves as the backup alone.
     const QString backupFolder = BackupFolderPath(path);
     const bool hadBackupFolder = QFileInfo::exists(backupFolder);
     QString backup;
@@ -124,8 +157,9 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         if (!hadBackupFolder) QDir().rmdir(backupFolder);
         return result;
     };
-    if (!missing) {
-        if (SaveResult made = WriteNewBackup(path, current, QDateTime::currentDateTime(), &backup);
+    if (!missing && ownBackup.isEmpty()) {
+        if (SaveResult made =
+                LinkNewBackup(path, current, ownership, QDateTime::currentDateTime(), &backup);
             !made.ok())
             return failed(made);
     }
@@ -146,6 +180,11 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     }
     if (!file.write(image) || !file.sync())
         return failed({SaveStatus::CommitFailed, file.errorString()});
+    // The backup's name on the disk before the save's new one, so that no power cut can leave
+    // the new save without it.
+    if (!backup.isEmpty())
+        if (const QString reason = SyncFolder(backupFolder); !reason.isEmpty())
+            return failed({SaveStatus::BackupFailed, backupFolder + QStringLiteral(": ") + reason});
     if (!file.commit()) {
         if (file.changedOnDisk()) {
             // The one message for a refused change that also says where the other bytes went.
@@ -158,7 +197,10 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         return failed({SaveStatus::CommitFailed, file.errorString()});
     }
 
-    if (!backup.isEmpty()) PruneBackups(path, backup);
+    if (!backup.isEmpty())
+        PruneBackups(path, backup);
+    else if (!ownBackup.isEmpty())
+        PruneBackups(path, ownBackup);
     return {};
 }
 

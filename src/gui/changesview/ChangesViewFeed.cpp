@@ -62,8 +62,9 @@ void ChangesViewFeed::Refresh() {
     }
     if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
     const PendingWrite pending = GatherPendingWrite(controls_, state_);
-    WriteChanges changes = ChangesOfWrite(state_.Loaded.Image(), pending.data, pending.options);
-    SortInWindowOrder(changes.rows, *controls_.commands.stbForm);
+    WriteChanges changes = rows_.ChangesOf(state_.Loaded.Image(), pending.data, pending.options);
+    if (!order_) order_ = std::make_unique<WindowOrder>(*controls_.commands.stbForm);
+    order_->Sort(changes.rows);
     view_->ShowChanges(changes, SaveChangedOnDisk(state_));
 }
 

@@ -4,9 +4,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
+
+#include "gui/changesview/ChangeRowsCache.h"
 
 class QWidget;
 class frmChanges;
+class WindowOrder;
 struct MainWindowControls;
 struct LoadedSave;
 
@@ -36,4 +40,6 @@ private:
     QPointer<frmChanges> view_;
     QTimer refresh_;                // one refresh for the changes of one event
     QFileSystemWatcher saveWatch_;  // the save file, while the view is open
+    ChangeRowsCache rows_;          // the rows of the last refresh, for the next
+    std::unique_ptr<WindowOrder> order_;
 };

@@ -66,9 +66,13 @@ struct WindowPlaces {
 
 }  // namespace
 
-void SortInWindowOrder(std::vector<ChangeRow>& rows, const QTabWidget& tabs) {
-    if (rows.size() < 2) return;
-    const WindowPlaces places(tabs);
+struct WindowOrder::Places : WindowPlaces {
+    using WindowPlaces::WindowPlaces;
+};
+
+namespace {
+
+void SortBy(std::vector<ChangeRow>& rows, const WindowPlaces& places) {
     std::vector<std::pair<Rank, std::size_t>> keys;
     keys.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(places.Of(rows[i]), i);
@@ -77,4 +81,26 @@ void SortInWindowOrder(std::vector<ChangeRow>& rows, const QTabWidget& tabs) {
     sorted.reserve(rows.size());
     for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
     rows = std::move(sorted);
+}
+
+}  // namespace
+
+void SortInWindowOrder(std::vector<ChangeRow>& rows, const QTabWidget& tabs) {
+    if (rows.size() < 2) return;
+    SortBy(rows, WindowPlaces(tabs));
+}
+
+WindowOrder::WindowOrder(const QTabWidget& tabs) : tabs_(tabs) {}
+
+WindowOrder::~WindowOrder() = default;
+
+void WindowOrder::Sort(std::vector<ChangeRow>& rows) {
+    if (rows.size() < 2) return;
+    const auto knowsAll = [&] {
+        return std::all_of(rows.begin(), rows.end(), [&](const ChangeRow& row) {
+            return row.control.isEmpty() || places_->controls.contains(row.control);
+        });
+    };
+    if (!places_ || !knowsAll()) places_ = std::make_unique<Places>(tabs_);
+    SortBy(rows, *places_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/fields/WriteChanges.h"
@@ -11,3 +12,21 @@ class QTabWidget;
 // field no control shows comes after the shown fields of its frame (after the frames of its tab
 // when it belongs to none); rows of one place keep the order they came in.
 void SortInWindowOrder(std::vector<ChangeRow>& rows, const QTabWidget& tabs);
+
+// The same order, with the places of the window's controls, tabs and frames found once: the
+// window's layout does not change, and finding them is most of the work of a sort. They are found
+// again should a row name a control they do not hold (one made after they were found).
+class WindowOrder {
+public:
+    explicit WindowOrder(const QTabWidget& tabs);
+    ~WindowOrder();
+    WindowOrder(const WindowOrder&) = delete;
+    WindowOrder& operator=(const WindowOrder&) = delete;
+
+    void Sort(std::vector<ChangeRow>& rows);
+
+private:
+    struct Places;
+    const QTabWidget& tabs_;
+    std::unique_ptr<Places> places_;
+};

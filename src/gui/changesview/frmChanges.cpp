@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/controls/WindowFonts.h"
 #include "gui/document/SaveMessages.h"
@@ -91,14 +92,21 @@ void frmChanges::ShowWithoutFile() {
 }
 
 // Rows are replaced only where they differ, so that the selection and the scrolled place stay
-// while the user edits.
+// while the user edits; an item that shows the same row as before is not touched at all.
 void frmChanges::ShowRows(const std::vector<ChangeRow>& rows) {
     const int count = static_cast<int>(rows.size());
     while (lstChanges->topLevelItemCount() > count)
         delete lstChanges->takeTopLevelItem(lstChanges->topLevelItemCount() - 1);
+    shown_.resize(std::min(shown_.size(), rows.size()));
     for (int i = 0; i < count; ++i) {
-        const ChangeRow& row = rows[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        const ChangeRow& row = rows[at];
         QTreeWidgetItem* item = lstChanges->topLevelItem(i);
+        const bool known = item && at < shown_.size();
+        if (known && shown_[at].field == row.field && shown_[at].caption == row.caption &&
+            shown_[at].control == row.control && shown_[at].fileValue == row.fileValue &&
+            shown_[at].writtenValue == row.writtenValue)
+            continue;
         if (!item) item = new QTreeWidgetItem(lstChanges);
         const auto set = [item](int column, const QString& text) {
             if (item->text(column) != text) item->setText(column, text);
@@ -106,7 +114,13 @@ void frmChanges::ShowRows(const std::vector<ChangeRow>& rows) {
         set(FieldColumn, row.caption);
         set(FileValueColumn, row.fileValue);
         set(WrittenValueColumn, row.writtenValue);
-        item->setData(FieldColumn, ControlRole, row.control);
-        item->setToolTip(FieldColumn, row.field.path());
+        if (!known || shown_[at].control != row.control)
+            item->setData(FieldColumn, ControlRole, row.control);
+        if (!known || !(shown_[at].field == row.field))
+            item->setToolTip(FieldColumn, row.field.path());
+        if (known)
+            shown_[at] = row;
+        else
+            shown_.push_back(row);
     }
 }

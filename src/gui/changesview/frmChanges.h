@@ -43,4 +43,6 @@ signals:
 
 private:
     void ShowRows(const std::vector<ChangeRow>& rows);
+
+    std::vector<ChangeRow> shown_;  // what each item of lstChanges shows, in its order
 };

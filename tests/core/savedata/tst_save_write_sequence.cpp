@@ -30,8 +30,17 @@ private slots:
     void failedStepLeavesFileAndBackups();
     void failedWritesKeepTheBackupHistory();
     void failedFirstWriteLeavesNoBackupFolder();
+    void fullDiskReportedTruly_data();
     void fullDiskReportedTruly();
     void hardLinkedFileRefused();
+    void backupIsTheOldFileItself();
+    void writeCutOffBetweenLinkAndRename_data();
+    void writeCutOffBetweenLinkAndRename();
+    void otherNameBesideOwnLinkRefused();
+    void staleTemporaryFileKeptUnlessKeptAlready_data();
+    void staleTemporaryFileKeptUnlessKeptAlready();
+    void unreadableStaleTemporaryFileLeftAlone_data();
+    void unreadableStaleTemporaryFileLeftAlone();
     void ownerAndGroupKept();
     void fileFarLargerThanASaveIsNotRead();
     void loneSurrogateInNameRefused_data();
@@ -70,6 +79,16 @@ AtomicFileFault::Hook FailStep(AtomicFile::Step failing, const QString& savePath
     return [=](AtomicFile::Step step, const QString& path) {
         return step == failing && path == savePath ? reason : QString();
     };
+}
+
+// Whether the file system of the folder makes hard links at all, tried on a file of its own.
+bool MakesHardLinks(const QString& folder) {
+    const QString file = folder + QStringLiteral("/links.probe");
+    const QString link = file + QStringLiteral(".link");
+    const bool made = WriteFileBytes(file, "x") && MakeHardLink(file, link);
+    QFile::remove(link);
+    QFile::remove(file);
+    return made;
 }
 
 }  // namespace
@@ -207,9 +226,25 @@ void TestSaveWriteSequence::failedFirstWriteLeavesNoBackupFolder() {
     QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
 }
 
-// No room for the copy (a quota, as a full disk would): the system's own reason, not "Unknown
-// error", and nothing is left behind.
+// No room for the new bytes (a quota, as a full disk would): the system's own reason, not
+// "Unknown error", and nothing is left behind. A backup copied (the save has permission bits a
+// backup does not get, as where links cannot be made) is the first to need room; a backup
+// linked needs none, and the new file is then the first.
+void TestSaveWriteSequence::fullDiskReportedTruly_data() {
+    QTest::addColumn<QFileDevice::Permissions>("permissions");
+    QTest::addColumn<SaveStatus>("status");
+    constexpr QFileDevice::Permissions readWrite = QFileDevice::ReadOwner |
+                                                   QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QTest::newRow("backup copied")
+        << (readWrite | QFileDevice::ExeOwner) << SaveStatus::BackupFailed;
+    QTest::newRow("backup linked") << readWrite << SaveStatus::CommitFailed;
+}
+
 void TestSaveWriteSequence::fullDiskReportedTruly() {
+    QFETCH(QFileDevice::Permissions, permissions);
+    QFETCH(SaveStatus, status);
+    QVERIFY(QFile::setPermissions(savePath(), permissions));
     const ReadResult read = withMoney(5);
     SaveResult written;
     {
@@ -217,11 +252,14 @@ void TestSaveWriteSequence::fullDiskReportedTruly() {
         if (!limit.active()) QSKIP("no file size limit here");
         written = WriteSaveData(savePath(), read.data, read.options);
     }
-    QCOMPARE(written.status, SaveStatus::BackupFailed);
+    if (status == SaveStatus::CommitFailed && !MakesHardLinks(dir_->path()))
+        QSKIP("the file system makes no hard links");
+    QCOMPARE(written.status, status);
     QVERIFY2(written.message().contains(QStringLiteral("File too large")),
              qPrintable(written.message()));
     QVERIFY(!written.message().contains(QStringLiteral("Unknown error")));
     QCOMPARE(ReadFileBytes(savePath()), original_);
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
     QVERIFY(!QFileInfo::exists(BackupFolderPath(savePath())));
     const QStringList left =
         QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -240,6 +278,172 @@ void TestSaveWriteSequence::hardLinkedFileRefused() {
     QCOMPARE(ReadFileBytes(other), original_);
     QCOMPARE(OwnershipOf(savePath()).links, quint64(2));
     QVERIFY(ListBackups(savePath()).isEmpty());
+}
+
+namespace {
+
+// Thrown from the seam to stop a write where it stands, as a crash would: nothing after that
+// point runs, only what leaves with the process (the lock, the open temporary file) goes.
+struct CutOff {};
+
+}  // namespace
+
+// Where the file system makes links, the backup is the old file under a second name: no bytes
+// copied, and after the commit the backup is its only name.
+void TestSaveWriteSequence::backupIsTheOldFileItself() {
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    const FileOwnership before = OwnershipOf(savePath());
+    const ReadResult read = withMoney(5);
+    QVERIFY(WriteSaveData(savePath(), read.data, read.options).ok());
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), 1);
+    const FileOwnership backup = OwnershipOf(backups.first());
+    QVERIFY(backup.sameFileAs(before));
+    QCOMPARE(backup.links, quint64(1));
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
+    QVERIFY(!OwnershipOf(savePath()).sameFileAs(before));
+    QCOMPARE(ReadFileBytes(backups.first()), original_);
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
+}
+
+void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename_data() {
+    QTest::addColumn<AtomicFile::Step>("step");
+    QTest::newRow("before the temporary file") << AtomicFile::Step::Open;
+    QTest::newRow("after the sync") << AtomicFile::Step::Sync;
+    QTest::newRow("just before the rename") << AtomicFile::Step::Commit;
+}
+
+// A write stopped after its backup link and before its commit leaves the save with two names,
+// one of them its own backup: the next write is not refused as for a second name, takes that
+// link for its backup (which holds the bytes it replaces) and makes no second one.
+void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename() {
+    QFETCH(AtomicFile::Step, step);
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    makeBackups(2);
+    const QByteArray before = ReadFileBytes(savePath());
+    const QStringList backups = ListBackups(savePath());
+    {
+        const ReadResult read = withMoney(5);
+        const AtomicFileFault crash([&](AtomicFile::Step at, const QString& path) {
+            if (at == step && path == savePath()) throw CutOff();
+            return QString();
+        });
+        bool cut = false;
+        try {
+            WriteSaveData(savePath(), read.data, read.options);
+        } catch (const CutOff&) {
+            cut = true;
+        }
+        QVERIFY(cut);
+    }
+    QCOMPARE(ReadFileBytes(savePath()), before);
+    const QStringList left = ListBackups(savePath());
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(2));
+    QCOMPARE(left.size(), backups.size() + 1);
+    const QString link = left.last();
+    QVERIFY(OwnershipOf(link).sameFileAs(OwnershipOf(savePath())));
+
+    const ReadResult read = withMoney(6);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 6);
+    QCOMPARE(ListBackups(savePath()), left);
+    QCOMPARE(ReadFileBytes(link), before);
+    QCOMPARE(OwnershipOf(link).links, quint64(1));
+    QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
+}
+
+// The own link does not hide a name of the file elsewhere: that one is still refused.
+void TestSaveWriteSequence::otherNameBesideOwnLinkRefused() {
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    const ReadResult read = withMoney(5);
+    {
+        const AtomicFileFault crash([&](AtomicFile::Step at, const QString& path) {
+            if (at == AtomicFile::Step::Commit && path == savePath()) throw CutOff();
+            return QString();
+        });
+        QVERIFY_THROWS_EXCEPTION(CutOff, WriteSaveData(savePath(), read.data, read.options));
+    }
+    const QString other = dir_->filePath(QStringLiteral("copy.cds"));
+    QVERIFY(MakeHardLink(savePath(), other));
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QCOMPARE(written.status, SaveStatus::HardLinked);
+    QCOMPARE(ReadFileBytes(savePath()), original_);
+    QCOMPARE(ReadFileBytes(other), original_);
+    QCOMPARE(ListBackups(savePath()).size(), 1);
+}
+
+void TestSaveWriteSequence::staleTemporaryFileKeptUnlessKeptAlready_data() {
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a save of the game's that a commit was swapping back") << "game" << true;
+    QTest::newRow("new bytes never put in place") << "unfinished" << true;
+    QTest::newRow("the file's own bytes") << "current" << false;
+    QTest::newRow("a backup's bytes") << "backup" << false;
+    QTest::newRow("nothing") << "empty" << false;
+}
+
+// A writer killed in its commit leaves its temporary file beside the save, "<file>.navarune-"
+// and six letters: after an exchange, before the swap back, it holds the game's save while the
+// save holds that write's bytes. The next write removes such a file only where its bytes are
+// kept already; anything else becomes a backup, byte for byte.
+void TestSaveWriteSequence::staleTemporaryFileKeptUnlessKeptAlready() {
+    QFETCH(QString, holds);
+    QFETCH(bool, kept);
+    makeBackups(2);
+    const QByteArray before = ReadFileBytes(savePath());
+    const QStringList backups = ListBackups(savePath());
+    QByteArray bytes;
+    if (holds == QLatin1String("game"))
+        bytes = SaveImageBuilder().fleet({0, 3}).i32(153, 424242);
+    else if (holds == QLatin1String("unfinished"))
+        bytes = SaveImageBuilder().fleet({0, 3}).i32(153, 5).image().left(1000);
+    else if (holds == QLatin1String("current"))
+        bytes = before;
+    else if (holds == QLatin1String("backup"))
+        bytes = ReadFileBytes(backups.first());
+    const QString stale = savePath() + QStringLiteral(".navarune-Ab3xY9");
+    QVERIFY(WriteFileBytes(stale, bytes));
+
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QVERIFY(!QFileInfo::exists(stale));
+    QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
+    const QStringList after = ListBackups(savePath());
+    QCOMPARE(after.size(), backups.size() + (kept ? 2 : 1));
+    QCOMPARE(ReadFileBytes(after.last()), before);
+    int holding = 0;
+    for (const QString& backup : after) holding += ReadFileBytes(backup) == bytes;
+    QCOMPARE(
+        holding,
+        kept ? 1 : int(holds == QLatin1String("backup")) + int(holds == QLatin1String("current")));
+    for (const QString& name : QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden))
+        QCOMPARE(name, QStringLiteral("SAVEDATA.CDS"));
+}
+
+void TestSaveWriteSequence::unreadableStaleTemporaryFileLeftAlone_data() {
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("no permission to read it") << true;
+    QTest::newRow("larger than any save") << false;
+}
+
+// Bytes that are not read cannot be compared: the file stays, and the write goes through.
+void TestSaveWriteSequence::unreadableStaleTemporaryFileLeftAlone() {
+    QFETCH(bool, unreadable);
+    if (unreadable && RunsAsAdministrator()) QSKIP("an administrator reads every file");
+    const QString stale = savePath() + QStringLiteral(".navarune-Qq0000");
+    const QByteArray bytes = unreadable ? QByteArray(SaveImageBuilder().fleet({0, 3}).i32(153, 99))
+                                        : QByteArray(MaximumSaveFileSize + 1, 'x');
+    QVERIFY(WriteFileBytes(stale, bytes));
+    if (unreadable) QVERIFY(QFile::setPermissions(stale, QFileDevice::Permissions()));
+    const ReadResult read = withMoney(5);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QVERIFY(QFileInfo::exists(stale));
+    QVERIFY(QFile::setPermissions(stale, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(ReadFileBytes(stale), bytes);
+    QCOMPARE(ListBackups(savePath()).size(), 1);
 }
 
 // Written by an administrator, a player's save stays the player's, and so does its backup.
