@@ -15,17 +15,21 @@ sanitize=OFF
 build=build
 build_type=RelWithDebInfo
 fuzz=ON
+# The benchmark programs are no part of the suite: the plain build keeps building them (so that
+# they keep compiling), the other two leave them out.
+bench=ON
 for arg in "$@"; do
   case "$arg" in
-    --sanitize) sanitize=ON; build=build-asan; build_type=Debug; fuzz=OFF ;;
-    --release) build=build-release; build_type=Release; fuzz=OFF ;;
+    --sanitize) sanitize=ON; build=build-asan; build_type=Debug; fuzz=OFF; bench=OFF ;;
+    --release) build=build-release; build_type=Release; fuzz=OFF; bench=OFF ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
 
 scripts/install-deps.sh
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$build_type -DNAVARUNE_SANITIZE=$sanitize
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$build_type -DNAVARUNE_SANITIZE=$sanitize \
+  -DNAVARUNE_BENCH=$bench
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # A short run of each fuzz target from seeds made by tests/fuzz/make_fuzz_seeds; a longer run is
 # described in the README ("Fuzzing").

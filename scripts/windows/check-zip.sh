@@ -9,7 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 zip=$(realpath "$1")
 build=$(cd "$2" && pwd)
-linux=${3:+$(cd "$3" && pwd)}
+linux=""
+if [ -n "${3:-}" ] && [ -d "$3" ]; then linux=$(cd "$3" && pwd); fi
 work=$build/zip-check
 rm -rf "$work"
 mkdir -p "$work"

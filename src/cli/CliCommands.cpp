@@ -272,6 +272,15 @@ QString CommandList() {
     return text + QStringLiteral("\n\"navarune-cli COMMAND --help\" shows a command's help.");
 }
 
+// The help, naming the program as name. Qt's parser says --help-all adds Qt's own options, but a
+// program without a window takes none: its help says that it shows the same.
+QString CliHelp(const QCommandLineParser& parser, const QString& name) {
+    QString text = HelpNamingProgram(parser, name);
+    text.replace(QStringLiteral("Displays help including Qt specific options."),
+                 QStringLiteral("Displays the same help (navarune-cli takes no Qt options)."));
+    return text;
+}
+
 bool IsHelpAsked(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
 }
@@ -304,7 +313,7 @@ int RunCommand(const CliCommand& command, const QStringList& rest, QIODevice& in
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const bool parsed = parser.parse(QStringList{name} + rest);
     if (IsHelpAsked(parser, rest)) {
-        out << HelpNamingProgram(parser, name);
+        out << CliHelp(parser, name);
         out.flush();
         return CliOk;
     }
@@ -352,7 +361,7 @@ int RunCli(const QStringList& arguments, QIODevice& in, QTextStream& out, QTextS
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const bool parsed = parser.parse(arguments);
     if (IsHelpAsked(parser)) {
-        out << HelpNamingProgram(parser, ProgramName);
+        out << CliHelp(parser, ProgramName);
         out.flush();
         return CliOk;
     }

@@ -80,6 +80,9 @@ void EditorWindowCaption::invalidFileShowsNone() {
 }
 
 void EditorWindowCaption::folderWithTheMarkInItsName() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows allows no * in a file or folder name");
+#endif
     WindowFixture h;
     QVERIFY(QDir(h.folder.path()).mkdir(QStringLiteral("a[*]b")));
     const QString save = h.putSave(RichSaveImage(), QStringLiteral("a[*]b/SAVEDATA.CDS"));

@@ -57,6 +57,11 @@ void TestCliCommandLine::programHelp() {
     for (const char* line : {"  dump FILE ", "  write FILE [JSONFILE|-] ", "  lists [NAME...] ",
                              "  -v, --version ", "  -h, --help "})
         QVERIFY2(run.out.contains(QLatin1StringView(line)), line);
+    // --help-all adds nothing here, and says so rather than promising Qt's options.
+    QVERIFY2(run.out.contains(QStringLiteral("Displays the same help (navarune-cli takes no Qt "
+                                             "options).")),
+             qPrintable(run.out));
+    QVERIFY(!run.out.contains(QStringLiteral("Qt specific")));
 }
 
 void TestCliCommandLine::version_data() {
@@ -105,6 +110,7 @@ void TestCliCommandLine::commandHelp() {
     QCOMPARE(FirstLine(run.out), usage);
     QVERIFY2(run.out.contains(describes), qPrintable(run.out));
     QVERIFY(!run.out.contains(QStringLiteral("build/src")));
+    QVERIFY(!run.out.contains(QStringLiteral("Qt specific")));
 }
 
 void TestCliCommandLine::usageErrors_data() {

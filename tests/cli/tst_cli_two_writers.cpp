@@ -7,12 +7,6 @@
 #include "core/savedata/SaveFile.h"
 #include "support/SaveImageBuilder.h"
 
-#ifdef Q_OS_WIN
-constexpr bool IsWindows = true;
-#else
-constexpr bool IsWindows = false;
-#endif
-
 class TestCliTwoWriters : public QObject {
     Q_OBJECT
 
@@ -49,12 +43,10 @@ private slots:
                 QVERIFY2(status == 0 || status == 1, err.constData());
                 if (status == 1) {
                     ++refusals;
-                    // Windows also refuses the rename over a file that the other writer has
-                    // open for its first read at that instant: refused, nothing written.
-                    const bool fileInUse = IsWindows && err.contains("(Access denied.)");
+                    // A rename over the file while the other writer has it open for its first
+                    // read is tried again until that read is done (RenameFile on Windows).
                     QVERIFY2(err.contains("has changed since it was read") ||
-                                 err.contains("another write to this file is in progress") ||
-                                 fileInUse,
+                                 err.contains("another write to this file is in progress"),
                              err.constData());
                 }
             }

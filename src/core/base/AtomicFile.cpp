@@ -66,8 +66,8 @@ QByteArray ReadAtMost(const QString& path, qint64 limit) {
 }  // namespace
 
 AtomicFile::AtomicFile(const QString& path) : path_(path), target_(WriteTarget(path)) {
-    file_.setFileTemplate(target_ + TemporarySuffix + QStringLiteral("XXXXXX"));
-    file_.setAutoRemove(false);
+    file_->setFileTemplate(target_ + TemporarySuffix + QStringLiteral("XXXXXX"));
+    file_->setAutoRemove(false);
 }
 
 AtomicFile::~AtomicFile() { cancel(); }
@@ -98,12 +98,12 @@ bool AtomicFile::open() {
     errno = 0;
     // Unbuffered, so that a failed write reports its own reason at once.
     // (QTemporaryFile's own open(mode) is not public; QFile's reaches it.)
-    if (!static_cast<QFile&>(file_).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return fail(Step::Open, ReasonOf(file_));
+    if (!static_cast<QFile&>(*file_).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return fail(Step::Open, ReasonOf(*file_));
     if (faulted(Step::Ownership)) return false;
-    if (const QString reason = KeepOwnership(file_.handle(), was); !reason.isEmpty())
+    if (const QString reason = KeepOwnership(file_->handle(), was); !reason.isEmpty())
         return fail(Step::Ownership, reason);
-    if (const QString reason = KeepPermissions(file_.handle(), was); !reason.isEmpty())
+    if (const QString reason = KeepPermissions(file_->handle(), was); !reason.isEmpty())
         return fail(Step::Ownership, reason);
     return true;
 }
@@ -113,8 +113,8 @@ bool AtomicFile::write(QByteArrayView bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         errno = 0;
-        const qint64 n = file_.write(bytes.data() + done, bytes.size() - done);
-        if (n <= 0) return fail(Step::Write, ReasonOf(file_));
+        const qint64 n = file_->write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return fail(Step::Write, ReasonOf(*file_));
         done += n;
     }
     return true;
@@ -123,8 +123,8 @@ bool AtomicFile::write(QByteArrayView bytes) {
 bool AtomicFile::sync() {
     if (failedStep_ != Step::None) return false;
     errno = 0;
-    if (!file_.flush()) return fail(Step::Sync, ReasonOf(file_));
-    if (const QString reason = SyncToDisk(file_.handle()); !reason.isEmpty())
+    if (!file_->flush()) return fail(Step::Sync, ReasonOf(*file_));
+    if (const QString reason = SyncToDisk(file_->handle()); !reason.isEmpty())
         return fail(Step::Sync, reason);
     return !faulted(Step::Sync);
 }
@@ -160,9 +160,8 @@ bool AtomicFile::exchangeWhileUnchanged(const QString& temporary) {
 
 bool AtomicFile::commit() {
     if (faulted(Step::Commit)) return false;
-    if (!file_.isOpen()) return fail(Step::Commit, QStringLiteral("the file is not open"));
-    const QString temporary = file_.fileName();
-    file_.close();
+    if (!file_->isOpen()) return fail(Step::Commit, QStringLiteral("the file is not open"));
+    const QString temporary = closeTemporary();
     // A reader that has the file open for a moment (another writer checking it, the game) would
     // make the rename fail on Windows.
     WaitUntilReplaceable(target_, CommitWaitMilliseconds);
@@ -204,12 +203,16 @@ bool AtomicFile::commit() {
     return true;
 }
 
+// QTemporaryFile's close() keeps the file open (so that no other program takes its name), and
+// Windows renames or removes no file while it is open: the handle goes with the object.
+QString AtomicFile::closeTemporary() {
+    const QString name = file_->fileName();
+    file_ = std::make_unique<QTemporaryFile>();
+    return name;
+}
+
 void AtomicFile::cancel() {
-    if (file_.isOpen()) {
-        const QString temporary = file_.fileName();
-        file_.close();
-        QFile::remove(temporary);
-    }
+    if (file_->isOpen()) QFile::remove(closeTemporary());
 }
 
 QStringList StaleTemporaryFiles(const QString& path) {

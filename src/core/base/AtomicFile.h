@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <functional>
+#include <memory>
 
 #include "core/base/FileSystem.h"
 
@@ -58,7 +59,7 @@ public:
     // setExpectNoFile, a file had been made meanwhile).
     bool changedOnDisk() const { return changed_; }
     // The open temporary file, for calls that need its handle.
-    QFileDevice& device() { return file_; }
+    QFileDevice& device() { return *file_; }
 
 private:
     enum class Expect { Anything, Bytes, NoFile };
@@ -67,10 +68,11 @@ private:
     bool faulted(Step step);
     bool refuseChanged();
     bool exchangeWhileUnchanged(const QString& temporary);
+    QString closeTemporary();
 
     QString path_;
     QString target_;  // path, or the file a link at path names
-    QTemporaryFile file_;
+    std::unique_ptr<QTemporaryFile> file_ = std::make_unique<QTemporaryFile>();
     QString error_;
     Step failedStep_ = Step::None;
     FileOwnership newOwner_;

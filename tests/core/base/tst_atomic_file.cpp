@@ -3,10 +3,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "core/base/AtomicFile.h"
 #include "core/base/FileSystem.h"
 #include "support/PosixFiles.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 // The atomic-file helper on its own: the file is replaced whole or not at all, keeps its
 // permissions, stays a link when it is one, and a step that fails leaves the old file and no
@@ -42,6 +48,54 @@ private slots:
         QCOMPARE(error, QString());
         QCOMPARE(Read(path()), QByteArray("new"));
         QCOMPARE(entries(), QStringList{"file"});
+    }
+
+    // Another program that has the file open for a moment (the game reading it) delays the
+    // replace rather than failing it, although Windows refuses a rename over an open file.
+    void replacesAFileOpenElsewhereForAMoment() {
+        QFile reader(path());
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        std::thread letGo([&reader] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            reader.close();
+        });
+        QString error;
+        const bool written = WriteFileAtomically(path(), "new", &error);
+        letGo.join();
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(Read(path()), QByteArray("new"));
+        QCOMPARE(entries(), QStringList{"file"});
+    }
+
+    // The new file keeps the old one's hidden attribute (Windows' own kind of permission).
+    void keepsTheHiddenAttribute() {
+#ifndef Q_OS_WIN
+        QSKIP("only Windows keeps a hidden attribute");
+#else
+        const std::wstring name = QDir::toNativeSeparators(path()).toStdWString();
+        QVERIFY(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_HIDDEN));
+        if (!(GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_HIDDEN))
+            QSKIP("this file system keeps no hidden attribute");
+        QString error;
+        QVERIFY2(WriteFileAtomically(path(), "new", &error), qPrintable(error));
+        QCOMPARE(Read(path()), QByteArray("new"));
+        QVERIFY(GetFileAttributesW(name.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+#endif
+    }
+
+    // Windows refuses to replace a read-only file: the write says why and changes nothing.
+    void readOnlyFileOnWindowsIsRefused() {
+#ifndef Q_OS_WIN
+        QSKIP("a read-only file is replaced where the folder allows it (its permissions kept)");
+#else
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+        QString error;
+        QVERIFY(!WriteFileAtomically(path(), "new", &error));
+        QCOMPARE(error, QStringLiteral("the file is read-only"));
+        QCOMPARE(Read(path()), QByteArray("old bytes"));
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(entries(), QStringList{"file"});
+#endif
     }
 
     void keepsPermissions() {

@@ -155,18 +155,18 @@ void TestSaveWriteHardening::lockNameTakenByAnotherThing() {
     const QString outside = elsewhere.filePath(QStringLiteral("nologin"));
     QByteArray outsideBytes;
     if (kind == "link") {
-        QVERIFY(QFile::link(outside, lockPath()));
+        if (!MakeSymbolicLink(outside, lockPath())) QSKIP("no symbolic links here");
     } else if (kind == "link to file") {
         outsideBytes = "keep me\n";
         QVERIFY(WriteFileBytes(outside, outsideBytes));
-        QVERIFY(QFile::link(outside, lockPath()));
+        if (!MakeSymbolicLink(outside, lockPath())) QSKIP("no symbolic links here");
     } else if (kind == "file") {
         QVERIFY(WriteFileBytes(lockPath(), "notes\n"));
     } else if (kind == "fifo") {
 #ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(lockPath()).constData(), 0644), 0);
 #else
-        QSKIP("no named pipes here");
+        QSKIP("Windows has no named pipes in a folder");
 #endif
     } else {
         QVERIFY(QDir().mkdir(lockPath()));
@@ -200,9 +200,12 @@ void TestSaveWriteHardening::emptyLockLeftBehindIsTakenOver_data() {
 void TestSaveWriteHardening::emptyLockLeftBehindIsTakenOver() {
     QFETCH(int, mode);
     QVERIFY(WriteFileBytes(lockPath(), {}));
-    QVERIFY(QFile::setPermissions(lockPath(), QFileDevice::Permissions{}));
 #ifdef Q_OS_UNIX
+    QVERIFY(QFile::setPermissions(lockPath(), QFileDevice::Permissions{}));
     QCOMPARE(::chmod(QFile::encodeName(lockPath()).constData(), mode_t(mode)), 0);
+#else
+    // Windows has only the read-only attribute of the permissions.
+    if (!(mode & 0200)) QVERIFY(QFile::setPermissions(lockPath(), QFileDevice::ReadOwner));
 #endif
     const SaveResult written = writeMoney(5);
     QVERIFY2(written.ok(), qPrintable(written.message()));
@@ -226,13 +229,17 @@ void TestSaveWriteHardening::permissionsKeptBySaveAndBackups() {
     QFETCH(int, saveMode);
     QFETCH(int, backupMode);
     QFETCH(int, folderMode);
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_UNIX
+    Q_UNUSED(saveMode);
+    Q_UNUSED(backupMode);
+    Q_UNUSED(folderMode);
+    QSKIP(
+        "Windows has no permission bits (a file's security descriptor, kept by the replace, "
+        "stands for them)");
+#else
     const mode_t umask = ::umask(0);
     ::umask(umask);
     QCOMPARE(::chmod(QFile::encodeName(savePath()).constData(), mode_t(saveMode)), 0);
-#else
-    QSKIP("permission bits are the system's own here");
-#endif
     QVERIFY(writeMoney(5).ok());
     QVERIFY(writeMoney(6).ok());
     QCOMPARE(ModeOf(savePath()), quint32(saveMode));
@@ -241,6 +248,7 @@ void TestSaveWriteHardening::permissionsKeptBySaveAndBackups() {
     for (const QString& backup : backups) QCOMPARE(ModeOf(backup), quint32(backupMode));
     // A folder made anew is never more open than the umask lets it be.
     QCOMPARE(ModeOf(BackupFolderPath(savePath())), (quint32(folderMode) & ~quint32(umask)) | 0700);
+#endif
 }
 
 // A folder made more open by an earlier version is narrowed to what the save allows.
@@ -250,7 +258,7 @@ void TestSaveWriteHardening::backupFolderNarrowedToTheSave() {
     QCOMPARE(::chmod(QFile::encodeName(BackupFolderPath(savePath())).constData(), 0755), 0);
     QCOMPARE(::chmod(QFile::encodeName(savePath()).constData(), 0600), 0);
 #else
-    QSKIP("permission bits are the system's own here");
+    QSKIP("Windows has no permission bits to narrow");
 #endif
     QVERIFY(writeMoney(5).ok());
     QCOMPARE(ModeOf(BackupFolderPath(savePath())), quint32(0700));
@@ -316,7 +324,7 @@ void TestSaveWriteHardening::backupsOfALinkedSaveAreBesideItsTarget() {
     QTemporaryDir links;
     QVERIFY(links.isValid());
     const QString link = links.filePath(QStringLiteral("SAVE-LINK.CDS"));
-    if (!QFile::link(savePath(), link)) QSKIP("no symbolic links here");
+    if (!MakeSymbolicLink(savePath(), link)) QSKIP("no symbolic links here");
     ReadResult read = ReadSaveData(link);
     read.data.Money = 9;
     QVERIFY(WriteSaveData(link, read.data, read.options).ok());

@@ -3,6 +3,7 @@
 // three buttons stay in view and work, and Tab keeps its order; on a screen where it fits it is
 // built back as it was drawn.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -135,9 +136,14 @@ int main(int argc, char** argv) {
                    .arg(Screen.height())
                    .toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    // Named from its own folder: the platform's arguments are separated by colons, which a
+    // Windows path has after its drive letter.
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    QDir::setCurrent(started);
     WindowScreenFit test;
     return QTest::qExec(&test, argc, argv);
 }
