@@ -291,6 +291,11 @@ struct CutOff {};
 // Where the file system makes links, the backup is the old file under a second name: no bytes
 // copied, and after the commit the backup is its only name.
 void TestSaveWriteSequence::backupIsTheOldFileItself() {
+#ifdef Q_OS_WIN
+    QSKIP(
+        "on Windows the write copies its backup: the file's owner and mode, which a link must "
+        "keep, are not known there");
+#endif
     if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
     const FileOwnership before = OwnershipOf(savePath());
     const ReadResult read = withMoney(5);
@@ -318,6 +323,11 @@ void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename_data() {
 // link for its backup (which holds the bytes it replaces) and makes no second one.
 void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename() {
     QFETCH(AtomicFile::Step, step);
+#ifdef Q_OS_WIN
+    QSKIP(
+        "on Windows the write copies its backup: the file's owner and mode, which a link must "
+        "keep, are not known there");
+#endif
     if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
     makeBackups(2);
     const QByteArray before = ReadFileBytes(savePath());
@@ -432,6 +442,9 @@ void TestSaveWriteSequence::unreadableStaleTemporaryFileLeftAlone_data() {
 void TestSaveWriteSequence::unreadableStaleTemporaryFileLeftAlone() {
     QFETCH(bool, unreadable);
     if (unreadable && RunsAsAdministrator()) QSKIP("an administrator reads every file");
+#ifdef Q_OS_WIN
+    if (unreadable) QSKIP("Windows keeps no permission that stops a file's owner reading it");
+#endif
     const QString stale = savePath() + QStringLiteral(".navarune-Qq0000");
     const QByteArray bytes = unreadable ? QByteArray(SaveImageBuilder().fleet({0, 3}).i32(153, 99))
                                         : QByteArray(MaximumSaveFileSize + 1, 'x');
