@@ -36,6 +36,6 @@ private:
     MainWindowControls& controls_;
     const OpenSave& save_;
     QPointer<frmChanges> view_;
-    QTimer refresh_;                // one refresh for the changes of one event
+    QTimer refresh_;                // one refresh for a load, an undo or a change on disk
     QFileSystemWatcher saveWatch_;  // the save file, while the view is open
 };
