@@ -19,6 +19,7 @@
 #include "LoadedWindow.h"
 #include "core/fields/WriteChanges.h"
 #include "gui/controls/uctUDText.h"
+#include "gui/document/OpenSave.h"
 #include "gui/document/PendingWrite.h"
 #include "gui/history/WindowSnapshot.h"
 #include "gui/window/frmMain.h"
@@ -35,7 +36,7 @@ struct EditedWindow : LoadedWindow {
 void ChangesViewRows(benchmark::State& state) {
     EditedWindow loaded;
     for (auto _ : state) {
-        const PendingWrite pending = GatherPendingWrite(loaded.controls(), loaded.save().File());
+        const PendingWrite pending = loaded.save().GatherWindowValues();
         const WriteChanges changes =
             ChangesOfWrite(loaded.save().Document().Image(), pending.data, pending.options);
         benchmark::DoNotOptimize(changes.rows.size());

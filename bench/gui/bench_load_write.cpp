@@ -34,8 +34,9 @@ BENCHMARK(LoadIntoWindow)->Unit(benchmark::kMillisecond);
 void ShowValues(benchmark::State& state) {
     LoadedWindow loaded;
     const ReadResult read = ReadSaveData(loaded.save().Path());
+    const SaveBinding binding(loaded.controls());
     for (auto _ : state) {
-        ShowSaveValues(loaded.controls(), read.data, read.options);
+        binding.ShowValues(read.data, read.options);
     }
 }
 BENCHMARK(ShowValues)->Unit(benchmark::kMillisecond);
@@ -49,12 +50,14 @@ void WriteCycle(benchmark::State& state) {
 }
 BENCHMARK(WriteCycle)->Unit(benchmark::kMillisecond);
 
+// The binding is built once with the window, as the window's own is.
 void GatherValues(benchmark::State& state) {
     LoadedWindow loaded;
+    const SaveBinding binding(loaded.controls());
     for (auto _ : state) {
         SaveData data = loaded.save().Document().Data();
         SaveOptions options = loaded.save().Document().Options();
-        GatherSaveData(loaded.controls(), data, options);
+        binding.Gather(data, options);
         benchmark::DoNotOptimize(data);
     }
 }

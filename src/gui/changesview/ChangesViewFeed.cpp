@@ -1,6 +1,5 @@
 #include "gui/changesview/ChangesViewFeed.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -8,29 +7,19 @@
 #include "gui/changesview/WindowOrder.h"
 #include "gui/changesview/frmChanges.h"
 #include "gui/controls/MainWindowControls.h"
-#include "gui/controls/SelectionBox.h"
 #include "gui/controls/TabControl.h"
 #include "gui/controls/uctUDText.h"
-#include "gui/document/LoadedSave.h"
+#include "gui/document/OpenSave.h"
 #include "gui/document/PendingWrite.h"
 
 ChangesViewFeed::ChangesViewFeed(QWidget& window, MainWindowControls& controls,
-                                 const LoadedSave& state)
-    : QObject(&window), window_(window), controls_(controls), state_(state) {
+                                 const OpenSave& save)
+    : QObject(&window), window_(window), controls_(controls), save_(save) {
     refresh_.setParent(this);  // found by name, as the tests wait for it
     refresh_.setObjectName(QStringLiteral("changesRefresh"));
     refresh_.setSingleShot(true);
     refresh_.setInterval(0);
     connect(&refresh_, &QTimer::timeout, this, &ChangesViewFeed::Refresh);
-    const QWidget* tabs = controls.commands.stbForm;
-    for (uctUDText* spin : tabs->findChildren<uctUDText*>())
-        connect(spin, &uctUDText::Change, this, &ChangesViewFeed::RefreshSoon);
-    for (SelectionBox* box : tabs->findChildren<SelectionBox*>())
-        connect(box, &QComboBox::currentIndexChanged, this, &ChangesViewFeed::RefreshSoon);
-    for (QLineEdit* text : tabs->findChildren<QLineEdit*>())
-        connect(text, &QLineEdit::textChanged, this, &ChangesViewFeed::RefreshSoon);
-    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::toggled, this, &ChangesViewFeed::RefreshSoon);
     connect(&saveWatch_, &QFileSystemWatcher::fileChanged, this, &ChangesViewFeed::RefreshSoon);
 }
 
@@ -60,12 +49,13 @@ void ChangesViewFeed::Refresh() {
         view_->ShowWithoutFile();
         return;
     }
-    if (!state_.SavePath.isEmpty()) saveWatch_.addPath(state_.SavePath);
-    const PendingWrite pending = GatherPendingWrite(controls_, state_);
-    WriteChanges changes = rows_.ChangesOf(state_.Loaded.Image(), pending.data, pending.options);
+    const LoadedSave& loaded = save_.File();
+    if (!loaded.SavePath.isEmpty()) saveWatch_.addPath(loaded.SavePath);
+    const PendingWrite pending = save_.GatherWindowValues();
+    WriteChanges changes = rows_.ChangesOf(loaded.Loaded.Image(), pending.data, pending.options);
     if (!order_) order_ = std::make_unique<WindowOrder>(*controls_.commands.stbForm);
     order_->Sort(changes.rows);
-    view_->ShowChanges(changes, SaveChangedOnDisk(state_));
+    view_->ShowChanges(changes, SaveChangedOnDisk(loaded));
 }
 
 // A row of the view names its control: show its tab and put the focus there.

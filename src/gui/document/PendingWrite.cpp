@@ -2,17 +2,6 @@
 
 #include <QFile>
 
-#include "gui/controls/MainWindowControls.h"
-#include "gui/document/SaveBinding.h"
-#include "gui/rules/EditModeCommands.h"
-
-PendingWrite GatherPendingWrite(const MainWindowControls& controls, const LoadedSave& loaded) {
-    PendingWrite pending{loaded.Loaded.Data(), loaded.Loaded.Options()};
-    GatherSaveData(controls, pending.data, pending.options,
-                   ParamSafeNumbers(controls.player, controls.Ships));
-    return pending;
-}
-
 bool SaveChangedOnDisk(const LoadedSave& loaded) {
     if (loaded.SavePath.isEmpty()) return false;
     QFile file(loaded.SavePath);

@@ -6,14 +6,11 @@
 #include "core/savedata/SaveData.h"
 #include "gui/document/LoadedSave.h"
 
-struct MainWindowControls;
-
 // What 書込 would hand the save document if it ran now: the last load's SaveData and
 // SaveOptions with the window's values gathered in, the bounded numbers as ParamSafe would leave
-// them. It is worked out on copies; no control changes and no event is raised.
+// them (OpenSave::GatherWindowValues). It is worked out on copies; no control changes and no
+// event is raised.
 using PendingWrite = GatheredValues;
-
-PendingWrite GatherPendingWrite(const MainWindowControls& controls, const LoadedSave& loaded);
 
 // Whether the file at the save path no longer holds the bytes the last load read (the game
 // saved into it since, or it is gone). False without a save path.

@@ -286,24 +286,26 @@ std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
     return rows;
 }
 
-void ShowEditionAndSponsor(const MainWindowControls& w, const SaveOptions& options) {
+SaveBinding::SaveBinding(const MainWindowControls& controls)
+    : editionAndSponsor_(EditionAndSponsorBindings(controls)), values_(ValueBindings(controls)) {}
+
+void SaveBinding::ShowEditionAndSponsor(const SaveOptions& options) const {
     const SaveData unused;
-    for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.show(unused, options);
+    for (const FieldBinding& row : editionAndSponsor_) row.show(unused, options);
 }
 
-void ShowSaveValues(const MainWindowControls& w, const SaveData& data, const SaveOptions& options) {
-    for (const FieldBinding& row : ValueBindings(w)) row.show(data, options);
+void SaveBinding::ShowValues(const SaveData& data, const SaveOptions& options) const {
+    for (const FieldBinding& row : values_) row.show(data, options);
 }
 
-void GatherSaveData(const MainWindowControls& w, SaveData& data, SaveOptions& options) {
-    for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.gather(data, options);
-    for (const FieldBinding& row : ValueBindings(w)) row.gather(data, options);
+void SaveBinding::Gather(SaveData& data, SaveOptions& options) const {
+    for (const FieldBinding& row : editionAndSponsor_) row.gather(data, options);
+    for (const FieldBinding& row : values_) row.gather(data, options);
 }
 
-void GatherSaveData(const MainWindowControls& w, SaveData& data, SaveOptions& options,
-                    const SpinNumbers& numbers) {
-    for (const FieldBinding& row : EditionAndSponsorBindings(w)) row.gather(data, options);
-    for (const FieldBinding& row : ValueBindings(w)) {
+void SaveBinding::Gather(SaveData& data, SaveOptions& options, const SpinNumbers& numbers) const {
+    for (const FieldBinding& row : editionAndSponsor_) row.gather(data, options);
+    for (const FieldBinding& row : values_) {
         const auto number = row.spin ? numbers.constFind(row.spin) : numbers.constEnd();
         if (number != numbers.constEnd()) {
             row.storeNumber(data, *number);

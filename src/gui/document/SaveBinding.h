@@ -38,15 +38,25 @@ std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& co
 // figurehead, mast), the slave and tavern options, the face graphic.
 std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls);
 
-void ShowEditionAndSponsor(const MainWindowControls& controls, const SaveOptions& options);
-void ShowSaveValues(const MainWindowControls& controls, const SaveData& data,
-                    const SaveOptions& options);
+// The binding of one window, built once with it: its rows hold that window's controls, which
+// live as long as the window.
+class SaveBinding {
+public:
+    explicit SaveBinding(const MainWindowControls& controls);
 
-// Reads every bound control into data and options; the fields without a control keep what the
-// caller put there (the last load's record indexes, flagship, kept bytes and so on).
-void GatherSaveData(const MainWindowControls& controls, SaveData& data, SaveOptions& options);
+    // The edition and the sponsor treatment (shown before the validity test).
+    void ShowEditionAndSponsor(const SaveOptions& options) const;
+    // Every other field.
+    void ShowValues(const SaveData& data, const SaveOptions& options) const;
 
-// As GatherSaveData, but each spin box named in numbers gives that number instead of its value
-// (ParamSafeNumbers: what the box would hold after ParamSafe).
-void GatherSaveData(const MainWindowControls& controls, SaveData& data, SaveOptions& options,
-                    const SpinNumbers& numbers);
+    // Reads every bound control into data and options; the fields without a control keep what
+    // the caller put there (the last load's record indexes, flagship, kept bytes and so on).
+    void Gather(SaveData& data, SaveOptions& options) const;
+    // As Gather, but each spin box named in numbers gives that number instead of its value
+    // (ParamSafeNumbers: what the box would hold after ParamSafe).
+    void Gather(SaveData& data, SaveOptions& options, const SpinNumbers& numbers) const;
+
+private:
+    std::vector<FieldBinding> editionAndSponsor_;
+    std::vector<FieldBinding> values_;
+};

@@ -3,7 +3,6 @@
 #include "gui/controls/MainWindowControls.h"
 #include "gui/controls/ShownTabFocus.h"
 #include "gui/controls/TabControl.h"
-#include "gui/document/SaveBinding.h"
 #include "gui/document/UseChange.h"
 #include "gui/document/WindowState.h"
 #include "gui/rules/EditModeCommands.h"
@@ -12,6 +11,7 @@ MainSaveWindow::MainSaveWindow(MainWindowControls& controls, WindowState& state,
                                FileDialogSettings& dialog, Prompts& prompts,
                                std::function<void()> startLoad)
     : controls_(controls),
+      binding_(controls),
       state_(state),
       dialog_(dialog),
       prompts_(prompts),
@@ -20,11 +20,11 @@ MainSaveWindow::MainSaveWindow(MainWindowControls& controls, WindowState& state,
 EditingState& MainSaveWindow::Editing() { return state_; }
 
 void MainSaveWindow::ShowEditionAndSponsor(const SaveOptions& options) {
-    ::ShowEditionAndSponsor(controls_, options);
+    binding_.ShowEditionAndSponsor(options);
 }
 
 void MainSaveWindow::ShowValues(const SaveData& data, const SaveOptions& options) {
-    ShowSaveValues(controls_, data, options);
+    binding_.ShowValues(data, options);
 }
 
 void MainSaveWindow::EnableForFile(bool withFile) {
@@ -41,9 +41,9 @@ void MainSaveWindow::FocusFirstControl() {
 void MainSaveWindow::ParamSafe() { ::ParamSafe(controls_.player, controls_.Ships); }
 
 void MainSaveWindow::GatherValues(SaveData& data, SaveOptions& options) const {
-    GatherSaveData(controls_, data, options);
+    binding_.Gather(data, options);
 }
 
 void MainSaveWindow::GatherPendingValues(SaveData& data, SaveOptions& options) const {
-    GatherSaveData(controls_, data, options, ParamSafeNumbers(controls_.player, controls_.Ships));
+    binding_.Gather(data, options, ParamSafeNumbers(controls_.player, controls_.Ships));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "gui/document/SaveBinding.h"
 #include "gui/document/SaveWindow.h"
 
 struct FileDialogSettings;
@@ -9,7 +10,8 @@ struct MainWindowControls;
 struct WindowState;
 
 // The main window as its open save sees it (SaveWindow): the flows show and gather the values
-// through the binding table, and enable the window for a file through UseChange.
+// through the binding table, built once with it, and enable the window for a file through
+// UseChange.
 class MainSaveWindow final : public SaveWindow {
 public:
     // startLoad: puts the window back as the first load found it.
@@ -31,6 +33,7 @@ public:
 
 private:
     MainWindowControls& controls_;
+    const SaveBinding binding_;
     WindowState& state_;
     FileDialogSettings& dialog_;
     Prompts& prompts_;

@@ -1,15 +1,9 @@
 #include "gui/window/OpenFileCaption.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QWidget>
 
-#include "gui/controls/MainWindowControls.h"
-#include "gui/controls/SelectionBox.h"
-#include "gui/controls/TabControl.h"
-#include "gui/controls/uctUDText.h"
 #include "gui/document/LoadedSave.h"
 
 namespace {
@@ -18,23 +12,14 @@ const QString ProgramName = QStringLiteral("Navarune");
 
 }  // namespace
 
-OpenFileCaption::OpenFileCaption(QWidget& window, MainWindowControls& controls,
-                                 const LoadedSave& state, std::function<bool()> unwrittenEdits)
+OpenFileCaption::OpenFileCaption(QWidget& window, const LoadedSave& state,
+                                 std::function<bool()> unwrittenEdits)
     : QObject(&window), window_(window), state_(state), unwrittenEdits_(std::move(unwrittenEdits)) {
     refresh_.setParent(this);
     refresh_.setObjectName(QStringLiteral("captionRefresh"));
     refresh_.setSingleShot(true);
     refresh_.setInterval(0);
     connect(&refresh_, &QTimer::timeout, this, &OpenFileCaption::Refresh);
-    const QWidget* tabs = controls.commands.stbForm;
-    for (uctUDText* spin : tabs->findChildren<uctUDText*>())
-        connect(spin, &uctUDText::Change, this, &OpenFileCaption::RefreshSoon);
-    for (SelectionBox* box : tabs->findChildren<SelectionBox*>())
-        connect(box, &QComboBox::currentIndexChanged, this, &OpenFileCaption::RefreshSoon);
-    for (QLineEdit* text : tabs->findChildren<QLineEdit*>())
-        connect(text, &QLineEdit::textChanged, this, &OpenFileCaption::RefreshSoon);
-    for (QAbstractButton* button : tabs->findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::toggled, this, &OpenFileCaption::RefreshSoon);
 }
 
 void OpenFileCaption::RefreshSoon() { refresh_.start(); }

@@ -31,6 +31,7 @@
 #include "gui/document/OpenSave.h"
 #include "gui/document/SaveMessages.h"
 #include "gui/document/UseChange.h"
+#include "gui/document/WindowValues.h"
 #include "gui/history/EditHistory.h"
 #include "gui/rules/CalendarHandlers.h"
 #include "gui/rules/EditModeCommands.h"
@@ -93,15 +94,16 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     ui_.menus.mnuRedo = history_->CreateRedoAction(ui_.menus.edit);
     ui_.menus.edit->insertActions(ui_.menus.edit->actions().value(0),
                                   {ui_.menus.mnuUndo, ui_.menus.mnuRedo});
-    changes_ = new ChangesViewFeed(*this, ui_, save_->File());
+    values_ = new WindowValues(ui_, this);
+    changes_ = new ChangesViewFeed(*this, ui_, *save_);
     maxGroups_ = new MaxGroupCommands(
         *ui_.menus.edit, ui_.menus.config->menuAction(), ui_,
         [this](const QString& text, const std::function<void()>& command) {
             RunUserAction(text, command);
         },
         this);
-    caption_ = new OpenFileCaption(*this, ui_, save_->File(),
-                                   [this] { return save_->HasUnwrittenEdits(); });
+    caption_ =
+        new OpenFileCaption(*this, save_->File(), [this] { return save_->HasUnwrittenEdits(); });
     ConnectEvents();
 }
 
@@ -172,6 +174,9 @@ void frmMain::ConnectEvents() {
         connect(save_, signal, changes_, &ChangesViewFeed::RefreshSoon);
         connect(save_, signal, caption_, &OpenFileCaption::RefreshSoon);
     }
+    // An edit on the tabs, told once its input has been handled.
+    connect(values_, &WindowValues::ValuesChanged, changes_, &ChangesViewFeed::Refresh);
+    connect(values_, &WindowValues::ValuesChanged, caption_, &OpenFileCaption::Refresh);
     connect(save_, &OpenSave::PathChanged, caption_, &OpenFileCaption::RefreshSoon);
     connect(save_, &OpenSave::ModifiedChanged, caption_, &OpenFileCaption::RefreshSoon);
     connect(save_, &OpenSave::RecentFilesChanged, ui_.menus.mnuRecent, &RecentFilesMenu::ShowFiles);

@@ -19,6 +19,7 @@ class MaxGroupCommands;
 class OpenFileCaption;
 class OpenSave;
 class Prompts;
+class WindowValues;
 class frmAbout;
 class frmKeys;
 class frmRestore;
@@ -132,6 +133,7 @@ private:
     QPointer<frmRestore> restore_;                // the open restore dialog, if any
     QPointer<frmKeys> keys_;                      // ヘルプ → キー操作, once opened
     std::unique_ptr<EditHistory> history_;
+    WindowValues* values_ = nullptr;         // a child: tells the edits on the tabs, once an event
     ChangesViewFeed* changes_ = nullptr;     // a child: the changes view and what keeps it current
     MaxGroupCommands* maxGroups_ = nullptr;  // a child: 編集 → 一括設定 and the frames' menus
     OpenFileCaption* caption_ = nullptr;     // a child: the caption names the open file

@@ -35,12 +35,14 @@ frmChanges* OpenView(WindowFixture& h) {
 }
 
 // The view's rows once the window's events are processed (the view refreshes on a zero timer
-// after the edits of one event).
+// after the edits of one event, or after a load or an undo).
 QList<QStringList> ShownRows(WindowFixture& h) {
+    auto* values = h.window->findChild<QTimer*>(QStringLiteral("valuesChanged"));
     auto* refresh = h.window->findChild<QTimer*>(QStringLiteral("changesRefresh"));
-    if (!refresh) qFatal("no refresh timer");
-    for (int i = 0; i < 100 && refresh->isActive(); ++i) QCoreApplication::processEvents();
-    if (refresh->isActive()) qFatal("the changes view does not settle");
+    if (!values || !refresh) qFatal("no refresh timer");
+    const auto busy = [&] { return values->isActive() || refresh->isActive(); };
+    for (int i = 0; i < 100 && busy(); ++i) QCoreApplication::processEvents();
+    if (busy()) qFatal("the changes view does not settle");
     auto* list = h.window->findChild<QTreeWidget*>(QStringLiteral("lstChanges"));
     QList<QStringList> rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {

@@ -20,9 +20,11 @@ frmChanges* OpenView(WindowFixture& h) {
 
 // The captions of the view's rows once the view has caught up with the edits.
 QStringList ShownCaptions(WindowFixture& h) {
+    auto* values = h.window->findChild<QTimer*>(QStringLiteral("valuesChanged"));
     auto* refresh = h.window->findChild<QTimer*>(QStringLiteral("changesRefresh"));
-    for (int i = 0; i < 100 && refresh->isActive(); ++i) QCoreApplication::processEvents();
-    if (refresh->isActive()) qFatal("the changes view does not settle");
+    const auto busy = [&] { return values->isActive() || refresh->isActive(); };
+    for (int i = 0; i < 100 && busy(); ++i) QCoreApplication::processEvents();
+    if (busy()) qFatal("the changes view does not settle");
     auto* list = h.window->findChild<QTreeWidget*>(QStringLiteral("lstChanges"));
     QStringList captions;
     for (int i = 0; i < list->topLevelItemCount(); ++i) captions << list->topLevelItem(i)->text(0);
