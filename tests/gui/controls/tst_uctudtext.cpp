@@ -59,8 +59,6 @@ private slots:
     void repeatTimersArePrecise();
     void repeatTurnsFastTwoSecondsAfterThePress();
     void lateTimer3TickChangesNothingMore();
-    void keysStepAsTheButtonsDo_data();
-    void keysStepAsTheButtonsDo();
     void pageKeysStepTenAtOnce_data();
     void pageKeysStepTenAtOnce();
     void pageKeysEndWhereTenPressesEnd_data();
@@ -401,7 +399,10 @@ void tst_uctUDText::limitsChangeNeitherValueNorText() {
     QCOMPARE(change.count(), 0);
 }
 
+// Each row stepped by each input a player has: a click on the buttons, the Up or Down key, and
+// a notch of the wheel (with the focus in the box); all three step exactly as StepUp/StepDown do.
 void tst_uctUDText::steps_data() {
+    QTest::addColumn<QString>("input");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
@@ -410,23 +411,36 @@ void tst_uctUDText::steps_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("changes");
 
-    // The limits are set after the start value, so it may lie outside them.
-    QTest::newRow("up at Max") << 100.0 << 0.0 << 100.0 << 1.0 << true << QStringList{"100"} << 0;
-    QTest::newRow("down at Min") << 0.0 << 0.0 << 100.0 << 1.0 << false << QStringList{"0"} << 0;
-    QTest::newRow("Max lowered to 100 below 200")
-        << 200.0 << 0.0 << 100.0 << 1.0 << true << QStringList{"100"} << 1;
-    QTest::newRow("increment 0.5")
-        << 0.0 << 0.0 << 100.0 << 0.5 << true << QStringList{"0.5", "1"} << 2;
-    QTest::newRow("down by a half")
-        << 1.0 << 0.0 << 100.0 << 0.5 << false << QStringList{"0.5", "0", "0"} << 2;
-    // A step up does not look at Min: the text-change handling corrects it.
-    QTest::newRow("up below Min") << 10.0 << 50.0 << 100.0 << 1.0 << true << QStringList{"50"} << 2;
-    // A step down does not look at Max: the text-change handling corrects it.
-    QTest::newRow("down above Max")
-        << 200.0 << 0.0 << 100.0 << 1.0 << false << QStringList{"100"} << 2;
+    struct Case {
+        const char* name;
+        double start, min, max, increment;
+        bool up;
+        QStringList texts;
+        int changes;
+    };
+    const Case cases[] = {
+        // The limits are set after the start value, so it may lie outside them.
+        {"up at Max", 100, 0, 100, 1, true, {"100"}, 0},
+        {"down at Min", 0, 0, 100, 1, false, {"0"}, 0},
+        {"Max lowered to 100 below 200", 200, 0, 100, 1, true, {"100"}, 1},
+        {"increment 0.5", 0, 0, 100, 0.5, true, {"0.5", "1"}, 2},
+        {"down by a half", 1, 0, 100, 0.5, false, {"0.5", "0", "0"}, 2},
+        // A step up does not look at Min: the text-change handling corrects it.
+        {"up below Min", 10, 50, 100, 1, true, {"50"}, 2},
+        // A step down does not look at Max: the text-change handling corrects it.
+        {"down above Max", 200, 0, 100, 1, false, {"100"}, 2},
+    };
+    for (const char* input : {"click", "key", "wheel"}) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s, %s", c.name, input)
+                << QString::fromLatin1(input) << c.start << c.min << c.max << c.increment << c.up
+                << c.texts << c.changes;
+        }
+    }
 }
 
 void tst_uctUDText::steps() {
+    QFETCH(QString, input);
     QFETCH(double, start);
     QFETCH(double, min);
     QFETCH(double, max);
@@ -440,10 +454,15 @@ void tst_uctUDText::steps() {
     m_box->setMin(min);
     m_box->setMax(max);
     m_box->setIncrement(increment);
+    if (input == QStringLiteral("wheel")) QVERIFY(FocusTextBox());
     QSignalSpy change(m_box, &uctUDText::Change);
     for (const QString& text : texts) {
-        // The buttons' single click steps exactly as StepUp/StepDown do.
-        QTest::mouseClick(m_box->UpDown1(), Qt::LeftButton, {}, up ? UpperHalf() : LowerHalf());
+        if (input == QStringLiteral("click"))
+            QTest::mouseClick(m_box->UpDown1(), Qt::LeftButton, {}, up ? UpperHalf() : LowerHalf());
+        else if (input == QStringLiteral("key"))
+            Key(up ? Qt::Key_Up : Qt::Key_Down);
+        else
+            QVERIFY(Wheel(up ? 120 : -120));
         QCOMPARE(m_box->Text1()->text(), text);
         QCOMPARE(m_box->value(), text.toDouble());
     }
@@ -807,33 +826,6 @@ void tst_uctUDText::lateTimer3TickChangesNothingMore() {
     QCOMPARE(m_box->Timer2()->interval(), 20);
     QVERIFY(m_box->Timer3()->isActive());
     QTest::mouseRelease(m_box->UpDown1(), Qt::LeftButton, {}, UpperHalf());
-    QVERIFY(!AnyTimerActive());
-}
-
-// The rows of the buttons' own test, each step given by Up or Down instead of a click.
-void tst_uctUDText::keysStepAsTheButtonsDo_data() { steps_data(); }
-
-void tst_uctUDText::keysStepAsTheButtonsDo() {
-    QFETCH(double, start);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(double, increment);
-    QFETCH(bool, up);
-    QFETCH(QStringList, texts);
-    QFETCH(int, changes);
-
-    m_box->setMax(1000);
-    m_box->setValue(start);
-    m_box->setMin(min);
-    m_box->setMax(max);
-    m_box->setIncrement(increment);
-    QSignalSpy change(m_box, &uctUDText::Change);
-    for (const QString& text : texts) {
-        Key(up ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(m_box->Text1()->text(), text);
-        QCOMPARE(m_box->value(), text.toDouble());
-    }
-    QCOMPARE(change.count(), changes);
     QVERIFY(!AnyTimerActive());
 }
 
