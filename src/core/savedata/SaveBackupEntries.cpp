@@ -4,17 +4,17 @@
 #include <QFileInfo>
 
 #include "core/savedata/SaveBackup.h"
+#include "core/savedata/SaveFile.h"
 #include "core/savedata/SaveStatus.h"
 
 namespace {
 
-// At most one byte more than a save can have (a larger file cannot equal one), of a regular
-// file only: a pipe or a device named like a backup is never opened.
+// A regular file's bytes (a pipe or a device named like a backup is never opened); none when
+// it cannot be read or is larger than any save, which then equals no save either.
 QByteArray ReadBounded(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(MaximumSaveFileSize + 1);
+    QByteArray bytes;
+    if (!QFileInfo(path).isFile() || !ReadWholeFile(path, bytes).ok()) return {};
+    return bytes;
 }
 
 }  // namespace

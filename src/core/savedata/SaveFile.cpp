@@ -24,20 +24,6 @@ SaveResult CheckReadableFile(const QFileInfo& info) {
     return {};
 }
 
-// The whole file, but never more than a save can be: a file that grows while it is read, or
-// one that has no end, is refused as too large without being read whole.
-SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
-    QFile file(path);
-    if (!OpenForSharedReading(file)) return {SaveStatus::Unreadable, file.errorString()};
-    image = file.read(MaximumSaveFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
-    if (image.size() > MaximumSaveFileSize) {
-        image.clear();
-        return {SaveStatus::TooLarge};
-    }
-    return {};
-}
-
 // Read-only also by the file's own permission bits (the User bits say what this process may
 // do): an administrator may write past them, but whoever marked the file read-only did not mean
 // it to change.
@@ -211,6 +197,18 @@ SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveO
 }
 
 }  // namespace
+
+SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
+    QFile file(path);
+    if (!OpenForSharedReading(file)) return {SaveStatus::Unreadable, file.errorString()};
+    image = file.read(MaximumSaveFileSize + 1);
+    if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
+    if (image.size() > MaximumSaveFileSize) {
+        image.clear();
+        return {SaveStatus::TooLarge};
+    }
+    return {};
+}
 
 ReadResult ReadSaveData(const QString& path) {
     ReadResult result;

@@ -22,6 +22,11 @@ struct ReadResult {
 // Reads the whole file; a file larger than MaximumSaveFileSize is refused as TooLarge unread.
 ReadResult ReadSaveData(const QString& path);
 
+// The whole file at path, but never more than a save can be: a file that grows while it is
+// read, or one that has no end, is refused as too large without being read whole. Read sharing
+// the file with other programs, so that a writer's rename is never kept waiting.
+SaveResult ReadWholeFile(const QString& path, QByteArray& image);
+
 // Reads the file as it is now, stores data and options into its listed bytes and replaces the
 // file atomically, keeping its permissions, owner and group. Writes nothing when the file is
 // missing, unreadable, read-only, not a regular file, too large or not a save this editor can

@@ -42,16 +42,16 @@ std::optional<QByteArray> EncodeShiftJis(QStringView text) {
     return EncodeCodePage932(InCodePage932Forms(text));
 }
 
-std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes) {
-    std::optional<QByteArray> whole = EncodeShiftJis(text);
-    if (!whole || whole->size() <= maxBytes) return whole;
-    // Code page 932 holds no character outside the basic plane, so every character is one QChar.
-    QByteArray cut;
-    for (QChar character : InCodePage932Forms(text)) {
-        const QByteArray piece =
-            EncodeCodePage932(QStringView(&character, 1)).value_or(QByteArray());
-        if (cut.size() + piece.size() > maxBytes) break;
-        cut += piece;
+qsizetype ShiftJisLength(QStringView text) {
+    if (const std::optional<QByteArray> bytes = EncodeShiftJis(text)) return bytes->size();
+    qsizetype total = 0;
+    for (qsizetype k = 0; k < text.size();) {
+        const bool pair =
+            text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        const std::optional<QByteArray> bytes = EncodeShiftJis(text.mid(k, length));
+        total += bytes ? bytes->size() : 2;
+        k += length;
     }
-    return cut;
+    return total;
 }

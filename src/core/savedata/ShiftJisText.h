@@ -23,5 +23,6 @@ std::optional<QByteArray> EncodeShiftJis(QStringView text);
 // "￥"): what the encoder stores, and so what a stored name reads back as.
 QString InCodePage932Forms(QStringView text);
 
-// As EncodeShiftJis, but cut after the last whole character that fits into maxBytes.
-std::optional<QByteArray> EncodeShiftJisCut(QStringView text, qsizetype maxBytes);
+// The bytes text takes in code page 932, a character the code page cannot hold counted as two
+// (a write refuses such a name by name): what a name box's limit in file bytes counts.
+qsizetype ShiftJisLength(QStringView text);

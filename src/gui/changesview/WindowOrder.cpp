@@ -85,11 +85,6 @@ void SortBy(std::vector<ChangeRow>& rows, const WindowPlaces& places) {
 
 }  // namespace
 
-void SortInWindowOrder(std::vector<ChangeRow>& rows, const QTabWidget& tabs) {
-    if (rows.size() < 2) return;
-    SortBy(rows, WindowPlaces(tabs));
-}
-
 WindowOrder::WindowOrder(const QTabWidget& tabs) : tabs_(tabs) {}
 
 WindowOrder::~WindowOrder() = default;

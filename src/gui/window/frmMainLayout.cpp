@@ -97,22 +97,6 @@ ControlRow FieldText(QLineEdit*& slot, const QString& name, int left, int top, i
     return row;
 }
 
-// The bytes text takes in the save file; a character the file cannot hold counts as two (the
-// write refuses it by name).
-qsizetype ShiftJisBytes(QStringView text) {
-    if (const std::optional<QByteArray> bytes = EncodeShiftJis(text)) return bytes->size();
-    qsizetype total = 0;
-    for (qsizetype k = 0; k < text.size();) {
-        const bool pair =
-            text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        const std::optional<QByteArray> bytes = EncodeShiftJis(text.mid(k, length));
-        total += bytes ? bytes->size() : 2;
-        k += length;
-    }
-    return total;
-}
-
 ControlRow Check(QCheckBox*& slot, const QString& name, int left, int top, int width, int height) {
     return {&slot, name, {}, left, top, width, height};
 }
@@ -410,7 +394,7 @@ void CreateControl(QWidget* parent, const ControlRow& row, const QFont& spinBoxF
                 } else if constexpr (std::is_same_v<Control, QLineEdit>) {
                     // A typing limit only: a longer stored name is still shown and written whole.
                     if (row.limitInFileBytes) {
-                        LimitTypedLength(*control, row.limit, ShiftJisBytes);
+                        LimitTypedLength(*control, row.limit, ShiftJisLength);
                     } else if (row.limit > 0) {
                         LimitTypedLength(*control, row.limit);
                     }

@@ -27,7 +27,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(EncodeShiftJis(text), std::optional<QByteArray>(bytes));
-        QCOMPARE(EncodeShiftJisCut(text + text, 2), std::optional<QByteArray>(bytes));
+        QCOMPARE(ShiftJisLength(text + text), 2 * bytes.size());
     }
 
     void refuses_data() {

@@ -28,7 +28,7 @@ ProgramRun RunBriefly(const QString& program, const QStringList& arguments,
 
 }  // namespace
 
-class TestSpecialFiles : public QObject {
+class TestNonRegularFiles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,12 +38,12 @@ private slots:
     void pipeNamedLikeABackupIsSkipped();
 
 private:
-    QString special(const QString& kind) const;
+    QString nonRegular(const QString& kind) const;
     QTemporaryDir dir_;
     QString save_;
 };
 
-void TestSpecialFiles::initTestCase() {
+void TestNonRegularFiles::initTestCase() {
 #ifndef Q_OS_UNIX
     QSKIP("named pipes and devices are those of a Unix system");
 #endif
@@ -57,38 +57,44 @@ void TestSpecialFiles::initTestCase() {
     QVERIFY(QDir(dir_.path()).mkdir("folder"));
 }
 
-QString TestSpecialFiles::special(const QString& kind) const {
+QString TestNonRegularFiles::nonRegular(const QString& kind) const {
     if (kind == "fifo") return dir_.filePath("fifo");
     if (kind == "folder") return dir_.filePath("folder");
     if (kind == "missing") return dir_.filePath("missing");
     return QStringLiteral("/dev/zero");
 }
 
-void TestSpecialFiles::everyCommand_data() {
-    QTest::addColumn<QStringList>("arguments");  // SPECIAL stands for the special file
+void TestNonRegularFiles::everyCommand_data() {
+    QTest::addColumn<QStringList>(
+        "arguments");  // NONREGULAR stands for the file that is no regular file
     QTest::addColumn<QString>("kind");
     const QList<QStringList> commands{
-        {"dump", "SPECIAL"},         {"write", "SPECIAL", "EDIT"},   {"write", "SAVE", "SPECIAL"},
-        {"backups", "SPECIAL"},      {"restore", "SPECIAL", "SAVE"}, {"restore", "SAVE", "SPECIAL"},
-        {"diff", "SPECIAL", "SAVE"}, {"diff", "SAVE", "SPECIAL"},
+        {"dump", "NONREGULAR"},
+        {"write", "NONREGULAR", "EDIT"},
+        {"write", "SAVE", "NONREGULAR"},
+        {"backups", "NONREGULAR"},
+        {"restore", "NONREGULAR", "SAVE"},
+        {"restore", "SAVE", "NONREGULAR"},
+        {"diff", "NONREGULAR", "SAVE"},
+        {"diff", "SAVE", "NONREGULAR"},
     };
     for (const QString kind : {"fifo", "folder", "zero", "missing"}) {
         for (const QStringList& command : commands)
             // A JSON file may well be a pipe (a shell's process substitution): it is read as
             // standard input is, until its writer closes it.
-            if (!(kind == "fifo" && command == QStringList{"write", "SAVE", "SPECIAL"}))
+            if (!(kind == "fifo" && command == QStringList{"write", "SAVE", "NONREGULAR"}))
                 QTest::addRow("%s %s", qPrintable(command.join(' ')), qPrintable(kind))
                     << command << kind;
     }
 }
 
-void TestSpecialFiles::everyCommand() {
+void TestNonRegularFiles::everyCommand() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, kind);
     if (kind == "zero" && !QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
-    const QString path = special(kind);
+    const QString path = nonRegular(kind);
     for (QString& argument : arguments) {
-        if (argument == "SPECIAL") argument = path;
+        if (argument == "NONREGULAR") argument = path;
         if (argument == "SAVE") argument = save_;
         if (argument == "EDIT") argument = dir_.filePath("edit.json");
     }
@@ -108,7 +114,7 @@ void TestSpecialFiles::everyCommand() {
 }
 
 // A pipe in the backup folder named as a backup is no backup: listing and restoring skip it.
-void TestSpecialFiles::pipeNamedLikeABackupIsSkipped() {
+void TestNonRegularFiles::pipeNamedLikeABackupIsSkipped() {
     QTemporaryDir dir;
     const QString save = dir.filePath("SAVEDATA.CDS");
     QVERIFY(SaveImageBuilder().writeTo(save));
@@ -127,5 +133,5 @@ void TestSpecialFiles::pipeNamedLikeABackupIsSkipped() {
     QVERIFY(QFileInfo(pipe).exists());
 }
 
-QTEST_GUILESS_MAIN(TestSpecialFiles)
-#include "tst_special_files.moc"
+QTEST_GUILESS_MAIN(TestNonRegularFiles)
+#include "tst_nonregular_files.moc"
