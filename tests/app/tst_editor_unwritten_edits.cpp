@@ -18,6 +18,8 @@
 #include "gui/controls/TabControl.h"
 #include "gui/document/SaveMessages.h"
 #include "support/RichSave.h"
+#include "support/TypedKeys.h"
+#include "support/WindowEdits.h"
 #include "support/WindowFixture.h"
 
 // Edits the player has not written: the window knows them, and asks before closing, 開く, a
@@ -42,6 +44,8 @@ private slots:
     void replacingAsks_data();
     void replacingAsks();
     void theRealQuestionOnClosing();
+    void aTypedRunIsPickedBeforeTheQuestion_data();
+    void aTypedRunIsPickedBeforeTheQuestion();
 };
 
 // The ways the window's values can go: closing it, or reading another file or the same again.
@@ -522,6 +526,38 @@ void EditorUnwrittenEdits::theRealQuestionOnClosing() {
     QVERIFY(window.isVisible());
     QVERIFY(ReadFileBytes(save) == RichSaveImage());
     QCOMPARE(window.findChild<uctUDText*>(QStringLiteral("uctMoney(1)"))->value(), 111.0);
+}
+
+void EditorUnwrittenEdits::aTypedRunIsPickedBeforeTheQuestion_data() {
+    QTest::addColumn<Flow>("flow");
+    QTest::newRow("the close box") << Flow::CloseBox;
+    QTest::newRow("a dropped file") << Flow::Drop;
+}
+
+// The entry a run of typing found shows in its box; the close box and a dropped file move no
+// focus out of the box, and still end the run with its pick first, so that the question counts
+// it and キャンセル keeps it.
+void EditorUnwrittenEdits::aTypedRunIsPickedBeforeTheQuestion() {
+    QFETCH(Flow, flow);
+    WindowFixture h;
+    const Started s = Start(h);
+    const QString carrack = QStringLiteral("03： キャラック");
+    SelectionBox* hull = h.Box("cmbShipkb", 1);
+    QVERIFY(hull->SelectedText() != carrack);
+    ShowTabOf(*h.window, hull);
+    hull->SetTypingClock([] { return 0; });  // no pause, however slow the machine
+    hull->setFocus();
+    TypeKeys(hull, QStringLiteral("キャラック"));
+    QCOMPARE(hull->ShownText(), carrack);
+    QVERIFY(!Unwritten(h));
+    h.prompts.answerAlways(Prompts::Answer::Cancel);
+
+    QVERIFY(Run(h, flow, s) == (flow != Flow::CloseBox));
+
+    QCOMPARE(h.asked.size(), 1);
+    QCOMPARE(hull->SelectedText(), carrack);
+    QVERIFY(Unwritten(h));
+    QVERIFY(ReadFileBytes(s.save) == s.original);
 }
 
 QTEST_MAIN(EditorUnwrittenEdits)

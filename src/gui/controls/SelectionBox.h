@@ -69,6 +69,10 @@ public:
     void hidePopup() override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Ends a run of typing as going on elsewhere does: the entry found in the closed box is
+    // picked. For what moves no focus out of the box: closing the window, a file dropped on it.
+    void FinishTypedRun() { EndTypedRun(true); }
+
     // The clock that tells a pause in typing (monotonic milliseconds); tests give their own.
     void SetTypingClock(std::function<qint64()> nowMs) { typingClock_ = std::move(nowMs); }
 

@@ -224,6 +224,7 @@ void frmMain::ConnectEvents() {
     connect(menus.version, &QAction::triggered, this, &frmMain::OnVersion);
 
     connect(this, &frmMain::SaveFileDropped, this, [this](const QString& path) {
+        FinishTypingInFocusedBox();
         RunUserAction(ui_.menus.open->text(), [this, &path] { save_->OpenChosen(path); });
     });
 }
@@ -404,6 +405,13 @@ bool frmMain::HandleFileDrag(QEvent* event) {
     return true;
 }
 
+// The entry a run of typing has found shows in its box as the window's value: what follows (the
+// question before edits are lost, the file a drop opens) takes it as picked, as the focus
+// leaving the box would have.
+void frmMain::FinishTypingInFocusedBox() {
+    if (auto* box = qobject_cast<SelectionBox*>(focusWidget())) box->FinishTypedRun();
+}
+
 // Closing is refused only to keep unwritten edits: whoever keeps the settings (the start-up
 // connects the settings store) takes them from QueryUnload, and the window goes. While the
 // version or the restore dialog is open the window takes no input, and its close box (a close
@@ -414,6 +422,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    FinishTypingInFocusedBox();
     if (!save_->MayLoseUnwrittenEdits(LosingEdits::WriteOffered)) {
         event->ignore();
         return;

@@ -119,6 +119,7 @@ private:
     void OpenRestoreIfAsked();
     void OnRecentFile(int index);
     bool HandleFileDrag(QEvent* event);
+    void FinishTypingInFocusedBox();
     EditModeTargets EditModeScope();
     void StartLoad();
 
