@@ -354,6 +354,11 @@ void EditorRestore::restoreMakesARemovedSaveAgain() {
 
     RestoreRow(OpenRestore(h), 1);
 
+    // Nothing is there to be backed up first: the question says the save is made again.
+    QCOMPARE(
+        h.questions,
+        QStringList{QStringLiteral("セーブファイルが見つかりません。\n") + TimeText(b.times[1]) +
+                    QStringLiteral(" のバックアップからセーブファイルを作り直しますか？")});
     QCOMPARE(h.messages, QStringList{SaveMessages::RestoreDone});
     QVERIFY(ReadFileBytes(b.save) == b.bytes[1]);
     QCOMPARE(ListBackups(b.save), b.paths);

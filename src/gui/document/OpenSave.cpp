@@ -203,7 +203,9 @@ bool OpenSave::Restore(const QString& backupPath, const QDateTime& backupTime) {
         prompts.ShowMessage(SaveMessages::ChooseFile);
         return false;
     }
-    if (!prompts.AskYesNo(RestoreQuestion(backupTime, HasUnwrittenEdits()))) return false;
+    const bool saveExists = QFileInfo::exists(loaded_.SavePath);
+    if (!prompts.AskYesNo(RestoreQuestion(backupTime, HasUnwrittenEdits(), saveExists)))
+        return false;
     const SaveResult restored = RestoreSaveBackup(loaded_.SavePath, backupPath);
     if (const QString failure = RestoreFailureMessage(restored, backupPath); !failure.isEmpty()) {
         prompts.ShowMessage(failure);

@@ -127,11 +127,14 @@ QString BackupTimeText(const QDateTime& time) {
                           : QStringLiteral("日時不明");
 }
 
-QString RestoreQuestion(const QDateTime& time, bool unwrittenEdits) {
-    QString text = QStringLiteral(
-                       "%1 のバックアップでセーブファイルを置き換えますか？\n"
-                       "今のセーブファイルは、置き換える前にバックアップします。")
-                       .arg(BackupTimeText(time));
+QString RestoreQuestion(const QDateTime& time, bool unwrittenEdits, bool saveExists) {
+    // A save that is gone has nothing to back up: the restore makes it again.
+    QString text =
+        (saveExists ? QStringLiteral("%1 のバックアップでセーブファイルを置き換えますか？\n"
+                                     "今のセーブファイルは、置き換える前にバックアップします。")
+                    : QStringLiteral("セーブファイルが見つかりません。\n"
+                                     "%1 のバックアップからセーブファイルを作り直しますか？"))
+            .arg(BackupTimeText(time));
     if (unwrittenEdits) {
         text += QStringLiteral("\n画面で変えた値（まだ書き込んでいないもの）は失われます。");
     }

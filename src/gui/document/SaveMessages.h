@@ -63,7 +63,7 @@ QString FleetChangedMessage();
 
 // Asked (はい, いいえ; いいえ the default) before a backup made at time replaces the save;
 // with unwrittenEdits the question says that they are lost.
-QString RestoreQuestion(const QDateTime& time, bool unwrittenEdits);
+QString RestoreQuestion(const QDateTime& time, bool unwrittenEdits, bool saveExists);
 
 // Why restoring backupPath was refused or failed: the backup itself (unreadable, or no save
 // that can be written), or the writing over the save as for 書込. The save is left as it was.
