@@ -156,7 +156,7 @@ void frmMain::ConnectEvents() {
 
     // What follows from the open save: a load starts a new history, and the views that show
     // the save or its edits are brought up to date once the event has been handled.
-    connect(save_, &OpenSave::LoadStarted, this, [this] { ++state_.LoadsStarted; });
+    connect(save_, &OpenSave::LoadStarted, history_.get(), &EditHistory::LoadStarted);
     for (auto signal : {&OpenSave::Loaded, &OpenSave::Discarded}) {
         connect(save_, signal, changes_, &ChangesViewFeed::RefreshSoon);
         connect(save_, signal, caption_, &OpenFileCaption::RefreshSoon);
