@@ -22,7 +22,7 @@ namespace {
 void LoadIntoWindow(benchmark::State& state) {
     LoadedWindow loaded;
     for (auto _ : state) {
-        loaded.window->LoadSaveFile();
+        frmMainProbe::LoadSaveFile(*loaded.window);
         benchmark::DoNotOptimize(loaded.state().LoadingFlag);
     }
     if (loaded.state().LoadingFlag != 0 || loaded.messages() != 0)

@@ -7,6 +7,7 @@
 
 #include "GuiBenchmarkMain.h"
 #include "gui/window/frmMain.h"
+#include "support/WindowProbe.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ BENCHMARK(BuildWindow)->Unit(benchmark::kMillisecond);
 void BuildWindowAndFillBoxes(benchmark::State& state) {
     for (auto _ : state) {
         frmMain window;
-        window.FillSelectionBoxes();
+        frmMainProbe::FillSelectionBoxes(window);
         frmMain* filled = &window;
         benchmark::DoNotOptimize(filled);
     }
@@ -34,7 +35,7 @@ void FillBoxes(benchmark::State& state) {
         state.PauseTiming();
         auto window = std::make_unique<frmMain>();
         state.ResumeTiming();
-        window->FillSelectionBoxes();
+        frmMainProbe::FillSelectionBoxes(*window);
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();

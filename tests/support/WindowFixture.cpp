@@ -20,9 +20,9 @@ frmMain& WindowFixture::build() {
 
 frmMain& WindowFixture::beforeLoad(bool ready) {
     frmMain& w = build();
-    w.BeginStartUp();
-    w.FillSelectionBoxes();
-    if (ready) w.EndStartUp();
+    frmMainProbe::BeginStartUp(w);
+    frmMainProbe::FillSelectionBoxes(w);
+    if (ready) frmMainProbe::EndStartUp(w);
     return w;
 }
 

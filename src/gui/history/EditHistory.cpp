@@ -11,8 +11,8 @@
 #include "gui/controls/SelectionBox.h"
 #include "gui/controls/TabControl.h"
 #include "gui/controls/uctUDText.h"
-#include "gui/document/WindowState.h"
 #include "gui/history/ActionTexts.h"
+#include "gui/rules/EditingState.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ private:
     bool pushed_ = false;
 };
 
-EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state,
+EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, EditingState& state,
                          const LoadedSave& file)
     : window_(window),
       controls_(controls),
@@ -143,14 +143,16 @@ void EditHistory::StartNew() {
     run_ = 0;
     target_ = nullptr;
     baseline_ = WindowSnapshot::Take(scope_, state_);
-    baselineLoads_ = state_.LoadsStarted;
+    loadSinceBaseline_ = false;
 }
+
+void EditHistory::LoadStarted() { loadSinceBaseline_ = true; }
 
 // Whatever changed since the last action becomes an action, a step of the run under way if there
 // is one, named text or else by the control the input went to; a load since starts a new
 // history instead.
 void EditHistory::Record(const QString& text) {
-    if (state_.LoadsStarted != baselineLoads_) {
+    if (loadSinceBaseline_) {
         StartNew();
         return;
     }
@@ -185,7 +187,7 @@ void EditHistory::MarkWritten() {
         return;
     }
     baseline_ = WindowSnapshot::Take(scope_, state_);
-    baselineLoads_ = state_.LoadsStarted;
+    loadSinceBaseline_ = false;
     stack_.setClean();
 }
 

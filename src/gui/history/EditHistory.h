@@ -10,8 +10,8 @@
 #include "gui/history/WindowSnapshot.h"
 
 class QAction;
+struct EditingState;
 struct MainWindowControls;
-struct WindowState;
 
 // Undo and redo of the user's actions on the main window, on Qt's undo stack. An action is what
 // one user input does, with everything the rules change inside it: a pick in a selection box
@@ -43,7 +43,7 @@ public:
     static const QString RedoCaption;  // "やり直し"
 
     // file: the open save's state, to tell whether a write left a save to go on from.
-    EditHistory(QWidget& window, MainWindowControls& controls, WindowState& state,
+    EditHistory(QWidget& window, MainWindowControls& controls, EditingState& state,
                 const LoadedSave& file);
     ~EditHistory() override;
 
@@ -77,6 +77,10 @@ public:
     // Forgets every action: the window as it is now is where the history begins.
     void StartNew();
 
+    // A load of the open save has begun, whatever its outcome: once the action under way ends,
+    // the window it leaves starts a new history instead of becoming an action.
+    void LoadStarted();
+
     // Each closes the action under way first, so that typing not yet ended is taken back too.
     void Undo();
     void Redo();
@@ -108,12 +112,12 @@ private:
 
     QWidget& window_;
     MainWindowControls& controls_;
-    WindowState& state_;
+    EditingState& state_;
     const LoadedSave& file_;
     const WindowSnapshot::Scope scope_;
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action
-    int baselineLoads_ = 0;
+    bool loadSinceBaseline_ = false;
     QPointer<QObject> openRun_;  // the box a run of input goes into
     int run_ = 0;                // the open run's number (0: none); its steps merge
     int runs_ = 0;

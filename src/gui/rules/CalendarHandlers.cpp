@@ -107,3 +107,13 @@ void OnBirthDateChanged(PlayerTab& w, const EditingState& state, int index) {
     }
     ShowAgeWhenComplete(w);
 }
+
+void ConnectDateHandlers(PlayerTab& w, const EditingState& state, QObject& context) {
+    PlayerTab* player = &w;
+    for (int i = 0; i < 3; ++i) {
+        QObject::connect(w.cmbNow[i], &SelectionBox::Click, &context,
+                         [player, &state, i] { OnNowDateChanged(*player, state, i); });
+        QObject::connect(w.cmbBirth[i], &SelectionBox::Click, &context,
+                         [player, &state, i] { OnBirthDateChanged(*player, state, i); });
+    }
+}

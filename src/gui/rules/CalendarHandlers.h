@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class SelectionBox;
 struct EditingState;
 struct PlayerTab;
@@ -19,6 +20,10 @@ void OnNowDateChanged(PlayerTab& player, const EditingState& state, int index);
 // Selection event of cmbBirth(index). With WindowReady, the month fits the birth day list; the
 // month and day show the constellation and every index the age, also before WindowReady.
 void OnBirthDateChanged(PlayerTab& player, const EditingState& state, int index);
+
+// Runs the two handlers on every Click of the six date boxes. context receives the connections;
+// state outlives them.
+void ConnectDateHandlers(PlayerTab& player, const EditingState& state, QObject& context);
 
 // Makes the birth years run up to nowYear - 18: drops the years above it from the end, appends
 // the missing ones (item datum 0). A dropped selection moves to the new last year.

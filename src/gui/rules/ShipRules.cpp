@@ -13,6 +13,7 @@
 #include "gui/controls/ShipFrame.h"
 #include "gui/controls/SystemColours.h"
 #include "gui/controls/uctUDText.h"
+#include "gui/rules/EditingState.h"
 
 namespace {
 
@@ -134,4 +135,19 @@ void FollowMaximum(uctUDText& current, const uctUDText& maximum) {
     const FollowedMaximum followed = MaximumFollow(current.value(), maximum.value());
     current.setMax(followed.max);
     if (followed.value) current.setValue(*followed.value);
+}
+
+void ConnectShipRules(ShipFrame& ship, const EditingState& state, std::function<EditMode()> mode,
+                      QObject& context) {
+    ShipFrame* s = &ship;
+    QObject::connect(
+        ship.cmbShipkb, &SelectionBox::Click, &context,
+        [s, &state, mode = std::move(mode)] { ApplyHullRule(*s, mode(), state.LoadingFlag == 1); });
+    QObject::connect(ship.cmbHkb, &SelectionBox::Click, &context, [s] { ApplyCannonTypeRule(*s); });
+    QObject::connect(ship.uctSpeedMax, &uctUDText::Change, &context,
+                     [s] { FollowMaximum(*s->uctSpeed, *s->uctSpeedMax); });
+    QObject::connect(ship.uctDFMax, &uctUDText::Change, &context,
+                     [s] { FollowMaximum(*s->uctDF, *s->uctDFMax); });
+    QObject::connect(ship.uctHCntMax, &uctUDText::Change, &context,
+                     [s] { FollowMaximum(*s->uctHCnt, *s->uctHCntMax); });
 }

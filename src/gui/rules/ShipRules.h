@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "core/rules/EditMode.h"
 #include "core/rules/SpinLimits.h"
 
+class QObject;
 class uctUDText;
+struct EditingState;
 struct ShipFrame;
 
 // The three rules that keep a ship's frame consistent with its hull, its cannon type and its
@@ -24,3 +28,10 @@ void ApplyCannonTypeRule(ShipFrame& ship);
 // The maximum-follow rule, run on every change of the maximum box's shown text: the maximum
 // (as a whole number) becomes the current box's Max and lowers a current value above it.
 void FollowMaximum(uctUDText& current, const uctUDText& maximum);
+
+// Runs the three rules on the frame's events: the hull rule on every Click of cmbShipkb, with
+// the mode that mode gives and state's LoadingFlag at that moment; the cannon-type rule on every
+// Click of cmbHkb; the maximum-follow rule on every Change of uctSpeedMax, uctDFMax and
+// uctHCntMax over their current boxes. context receives the connections; state outlives them.
+void ConnectShipRules(ShipFrame& ship, const EditingState& state, std::function<EditMode()> mode,
+                      QObject& context);

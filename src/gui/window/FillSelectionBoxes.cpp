@@ -61,6 +61,13 @@ void FillDateLists(PlayerTab& w) {
     w.cmbBirth[2]->SelectPosition(0);
 }
 
+void FillShipBoxes(ShipFrame& ship) {
+    FillCodeCombo(*ship.cmbHkb, CannonTypeList());
+    FillCodeCombo(*ship.cmbSensyu, FigureheadList());
+    FillMastCombo(*ship.cmbMst);
+    FillCodeCombo(*ship.cmbShipkb, HullTypeList());
+}
+
 void FillSelectionBoxes(MainWindowControls& controls) {
     PlayerTab& w = controls.player;
     FillDateLists(w);
@@ -74,12 +81,7 @@ void FillSelectionBoxes(MainWindowControls& controls) {
         FillCodeCombo(*box, SkillLevelList());
     }
     FillCodeCombo(*w.cmbWife, SpouseList());
-    for (ShipFrame& ship : controls.Ships) {
-        FillCodeCombo(*ship.cmbHkb, CannonTypeList());
-        FillCodeCombo(*ship.cmbSensyu, FigureheadList());
-        FillMastCombo(*ship.cmbMst);
-        FillCodeCombo(*ship.cmbShipkb, HullTypeList());
-    }
+    for (ShipFrame& ship : controls.Ships) FillShipBoxes(ship);
     for (SelectionBox* box : controls.other.cmbBuka) {
         FillCodeCombo(*box, PersonList());
     }

@@ -2,6 +2,7 @@
 
 struct MainWindowControls;
 struct PlayerTab;
+struct ShipFrame;
 
 // Fills every selection box of the window once, at start-up, in the order the rules rely on:
 // the date boxes, cmbSyoku, cmbBlood, cmbCountry, the skill boxes, cmbWife, then per ship
@@ -13,3 +14,6 @@ void FillSelectionBoxes(MainWindowControls& controls);
 // 1 to 31, each entry's item datum its number. Selects, in this order, 1480, 1, 1 of the
 // current date and 1650, 1, 1 of the birth date.
 void FillDateLists(PlayerTab& player);
+
+// One ship's boxes, in this order: cmbHkb, cmbSensyu, cmbMst, cmbShipkb.
+void FillShipBoxes(ShipFrame& ship);

@@ -144,24 +144,11 @@ EditModeTargets frmMain::EditModeScope() { return {ui_.menus, ui_.player, ui_.Sh
 // Every event of the window and what it runs. Connections are direct: each handler runs to its
 // end inside the event that raised it, so the rules nest in the order the values are set.
 void frmMain::ConnectEvents() {
-    for (ShipFrame& ship : ui_.Ships) {
-        ShipFrame* s = &ship;
-        connect(ship.cmbShipkb, &SelectionBox::Click, this, [this, s] {
-            ApplyHullRule(*s, CurrentEditMode(ui_.menus), state_.LoadingFlag == 1);
-        });
-        connect(ship.cmbHkb, &SelectionBox::Click, this, [s] { ApplyCannonTypeRule(*s); });
-        connect(ship.uctSpeedMax, &uctUDText::Change, this,
-                [s] { FollowMaximum(*s->uctSpeed, *s->uctSpeedMax); });
-        connect(ship.uctDFMax, &uctUDText::Change, this,
-                [s] { FollowMaximum(*s->uctDF, *s->uctDFMax); });
-        connect(ship.uctHCntMax, &uctUDText::Change, this,
-                [s] { FollowMaximum(*s->uctHCnt, *s->uctHCntMax); });
-    }
+    for (ShipFrame& ship : ui_.Ships)
+        ConnectShipRules(
+            ship, state_, [this] { return CurrentEditMode(ui_.menus); }, *this);
+    ConnectDateHandlers(ui_.player, state_, *this);
     for (int i = 0; i < 3; ++i) {
-        connect(ui_.player.cmbNow[i], &SelectionBox::Click, this,
-                [this, i] { OnNowDateChanged(ui_.player, state_, i); });
-        connect(ui_.player.cmbBirth[i], &SelectionBox::Click, this,
-                [this, i] { OnBirthDateChanged(ui_.player, state_, i); });
         // toggled also fires when code sets a box, as the rule needs.
         connect(ui_.skills.chkSponsor[i], &QCheckBox::toggled, this,
                 [this, i] { OnSponsorToggled(i); });
@@ -169,7 +156,7 @@ void frmMain::ConnectEvents() {
 
     // What follows from the open save: a load starts a new history, and the views that show
     // the save or its edits are brought up to date once the event has been handled.
-    connect(save_, &OpenSave::LoadStarted, this, [this] { ++state_.LoadsStarted; });
+    connect(save_, &OpenSave::LoadStarted, history_.get(), &EditHistory::LoadStarted);
     for (auto signal : {&OpenSave::Loaded, &OpenSave::Discarded}) {
         connect(save_, signal, changes_, &ChangesViewFeed::RefreshSoon);
         connect(save_, signal, caption_, &OpenFileCaption::RefreshSoon);

@@ -71,17 +71,6 @@ public:
     // EndStartUp, in this order.
     void Start(const MainWindowStart& start);
 
-    // The steps of start-up, in the order Start runs them; tests run some of them alone.
-    void BeginStartUp();                    // WindowReady false, mode text "0", no save path
-    void SetSavePath(const QString& path);  // the save path and the dialog's file name
-    void FillSelectionBoxes();              // every selection box, in the rules' order
-    void ChooseEditMode(EditMode mode);     // as a click on the menu item Normal or Chicken
-    void SetDialogStartFolder(const QString& folder);
-    void LoadSaveFile();  // as 再読込 does
-    void EndStartUp();    // WindowReady true
-    // A save file named on the command line that is not there: says so, naming it.
-    void ReportMissingArgument(const QString& path);
-
     // The files opened before, newest first (ファイル → 最近使ったファイル): start-up gives the
     // stored ones, closing stores them; every successful load puts its file first.
     QStringList RecentFiles() const;
@@ -105,8 +94,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The tests' view of the run-time state (tests/support/WindowProbe.h).
+    // The tests' view of the run-time state and of the start-up's steps
+    // (tests/support/WindowProbe.h).
     friend class frmMainProbe;
+
+    // The steps of start-up, in the order Start runs them.
+    void BeginStartUp();                    // WindowReady false, mode text "0", no save path
+    void SetSavePath(const QString& path);  // the save path and the dialog's file name
+    void FillSelectionBoxes();              // every selection box, in the rules' order
+    void ChooseEditMode(EditMode mode);     // as a click on the menu item Normal or Chicken
+    void SetDialogStartFolder(const QString& folder);
+    void LoadSaveFile();  // as 再読込 does
+    void EndStartUp();    // WindowReady true
+    // A save file named on the command line that is not there: says so, naming it.
+    void ReportMissingArgument(const QString& path);
 
     void ConnectEvents();
     // Runs a command of a menu or a button as one action of the edit history, named text.

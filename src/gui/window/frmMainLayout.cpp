@@ -408,7 +408,7 @@ void CreateControl(QWidget* parent, const ControlRow& row, const QFont& spinBoxF
         row.slot);
 }
 
-void CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinBoxFont) {
+QGroupBox* CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinBoxFont) {
     auto* frame = new QGroupBox(WindowCaption(row.name), tabs.widget(row.tab));
     frame->setObjectName(row.name);
     frame->resize(TwipsSize(row.width, row.height));
@@ -417,14 +417,16 @@ void CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinBoxFont
         CreateControl(frame, control, spinBoxFont);
     }
     *row.slot = frame;
+    return frame;
 }
 
 // The controls of the field table's rows, by their names among the frames' controls.
-void FindFieldControls(const std::vector<FrameRow>& frames, std::vector<QWidget*>& fieldControls) {
+void FindFieldControls(const std::vector<QGroupBox*>& frames,
+                       std::vector<QWidget*>& fieldControls) {
     QHash<QString, QWidget*> byName;
-    for (const FrameRow& frame : frames) {
+    for (const QGroupBox* frame : frames) {
         for (QWidget* control :
-             (*frame.slot)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+             frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             byName.insert(control->objectName(), control);
         }
     }
@@ -444,6 +446,22 @@ QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
+void AddWindowTabs(TabControl& tabs) {
+    for (int tab = 0; tab < WindowTabCount; ++tab) tabs.addTab(new QWidget, WindowTabCaption(tab));
+}
+
+std::vector<QGroupBox*> BuildPlayerFrames(TabControl& tabs, PlayerTab& player) {
+    std::vector<QGroupBox*> frames;
+    const QFont spinBoxFont = SpinBoxFont();
+    for (const FrameRow& row : PlayerFrames(player))
+        frames.push_back(CreateFrame(tabs, row, spinBoxFont));
+    return frames;
+}
+
+QGroupBox* BuildShipFrame(TabControl& tabs, ShipFrame& ship, int index) {
+    return CreateFrame(tabs, ShipFrameRow(ship, index), SpinBoxFont());
+}
+
 void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     CommandButtons& w = controls.commands;
     auto* client = new QWidget(&window);
@@ -456,19 +474,16 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     w.stbForm->setGeometry(TwipsRect(0, 0, 8292, 7536));
     w.stbForm->setUsesScrollButtons(false);
     w.stbForm->setElideMode(Qt::ElideNone);
-    for (int tab = 0; tab < WindowTabCount; ++tab)
-        w.stbForm->addTab(new QWidget, WindowTabCaption(tab));
+    AddWindowTabs(*w.stbForm);
 
-    std::vector<FrameRow> frames = PlayerFrames(controls.player);
+    std::vector<QGroupBox*> frames = BuildPlayerFrames(*w.stbForm, controls.player);
+    const QFont spinBoxFont = SpinBoxFont();
     for (auto&& part : {SkillFrames(controls.skills), OtherFrames(controls.other)}) {
-        frames.insert(frames.end(), part.begin(), part.end());
+        for (const FrameRow& row : part)
+            frames.push_back(CreateFrame(*w.stbForm, row, spinBoxFont));
     }
     for (int i = 0; i < 8; ++i) {
-        frames.push_back(ShipFrameRow(controls.Ships[i], i));
-    }
-    const QFont spinBoxFont = SpinBoxFont();
-    for (const FrameRow& frame : frames) {
-        CreateFrame(*w.stbForm, frame, spinBoxFont);
+        frames.push_back(BuildShipFrame(*w.stbForm, controls.Ships[i], i));
     }
     FindFieldControls(frames, controls.fieldControls);
     w.stbForm->setCurrentIndex(0);

@@ -255,12 +255,17 @@ void EditHistoryTest::newEditDropsRedo() {
 
 void EditHistoryTest::loadStartsNewHistory_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("再読込") << "cmdRead";
-    QTest::newRow("開く") << "open";
+    QTest::addColumn<bool>("noLongerASave");
+    QTest::newRow("再読込") << "cmdRead" << false;
+    QTest::newRow("開く") << "open" << false;
+    // A load begun is a new history whatever it finds.
+    QTest::newRow("再読込 of a file no longer a save") << "cmdRead" << true;
+    QTest::newRow("開く of a file no longer a save") << "open" << true;
 }
 
 void EditHistoryTest::loadStartsNewHistory() {
     QFETCH(QString, command);
+    QFETCH(bool, noLongerASave);
     WindowFixture h;
     const QString save = h.putSave(RichSaveImage());
     h.startWithSave(save);
@@ -269,6 +274,7 @@ void EditHistoryTest::loadStartsNewHistory() {
     WindowFixture::pick(job, (job->SelectedPosition() + 1) % job->EntryCount());
     h.Click("mnuUndo");
     QVERIFY(CanUndo(h) && CanRedo(h));
+    if (noLongerASave) QVERIFY(!h.putSave(QByteArray(100, 'x')).isEmpty());
     // With the edit still unwritten, 再読込 and 開く ask first; 破棄 lets them read the file.
     h.prompts.answerAlways(Prompts::Answer::Discard);
     if (command == "open") {

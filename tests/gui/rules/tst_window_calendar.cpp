@@ -1,11 +1,12 @@
-// The date boxes on the real window: birth years and day lists that follow the dates, the age
-// and the constellation, before and after WindowReady.
+// The date boxes of the player's tab, made alone and wired as the window wires them: birth years
+// and day lists that follow the dates, the age and the constellation, before and after
+// WindowReady.
 #include <QLabel>
 #include <QTest>
 
 #include "gui/controls/CaptionLabel.h"
 #include "gui/controls/SelectionBox.h"
-#include "gui/window/frmMain.h"
+#include "support/RuleGroups.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -44,8 +45,7 @@ class WindowCalendar : public QObject {
 
 private slots:
     void startUpState() {
-        WindowFixture e;
-        e.beforeLoad(false);
+        PlayerGroup e(false);
         QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("山羊座"));
         QCOMPARE(e.Caption("lblAge"), QStringLiteral("-170"));
         QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1650));
@@ -58,8 +58,7 @@ private slots:
     // The first read happens before WindowReady: no list changes, and the current date's
     // handler shows no age; the birth date's handler still shows both labels.
     void beforeReadyNoListIsAdjusted() {
-        WindowFixture e;
-        e.beforeLoad(false);
+        PlayerGroup e(false);
         Show(e.Box("cmbNow", 0), 1500);
         Show(e.Box("cmbNow", 1), 2);
         QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1650));
@@ -73,8 +72,7 @@ private slots:
     }
 
     void birthYearsEndEighteenYearsBeforeTheCurrentYear() {
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbNow", 0), 1500);
         QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1482));
         // 1650 was removed: the new last year is selected, and the age follows it.
@@ -94,8 +92,7 @@ private slots:
     }
 
     void birthYearThatStaysKeepsItsSelection() {
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbBirth", 0), 1450);
         Pick(e.Box("cmbNow", 0), 1480);
         QVERIFY(RunsFromTo(e.Box("cmbBirth", 0), 1400, 1462));
@@ -111,8 +108,7 @@ private slots:
 
     void dayListFollowsTheMonth() {
         QFETCH(QString, date);
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         const QByteArray name = date.toLatin1();
         SelectionBox* month = e.Box(name.constData(), 1);
         SelectionBox* day = e.Box(name.constData(), 2);
@@ -131,8 +127,7 @@ private slots:
 
     // The day chosen for the shortened month is shown through the labels at once.
     void shortenedBirthMonthUpdatesTheLabels() {
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbNow", 0), 1500);
         Pick(e.Box("cmbNow", 1), 4);
         Pick(e.Box("cmbNow", 2), 30);
@@ -159,8 +154,7 @@ private slots:
     void februaryLength() {
         QFETCH(int, year);
         QFETCH(int, days);
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbBirth", 0), year);
         Pick(e.Box("cmbBirth", 1), 2);
         QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, days));
@@ -171,8 +165,7 @@ private slots:
 
     // A year change alone leaves 29 February in a common year; the age counts it as it stands.
     void yearAloneKeepsFebruary29() {
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbNow", 0), 1650);
         Pick(e.Box("cmbNow", 1), 2);
         Pick(e.Box("cmbNow", 2), 28);
@@ -195,8 +188,7 @@ private slots:
     // The first read meets full day lists: 31 April is shown and counted by its numbers, and the
     // first month change after start-up moves it to the month's last day.
     void impossibleDateFromTheFile() {
-        WindowFixture e;
-        e.beforeLoad(false);
+        PlayerGroup e(false);
         Show(e.Box("cmbNow", 0), 1500);
         Show(e.Box("cmbNow", 1), 2);
         Show(e.Box("cmbNow", 2), 30);
@@ -207,7 +199,7 @@ private slots:
         QCOMPARE(e.Caption("lblConstellation"), QStringLiteral("牡牛座"));
         QCOMPARE(e.Caption("lblAge"), QStringLiteral("19"));
 
-        e.window->EndStartUp();
+        e.state.WindowReady = true;  // start-up's end
         Pick(e.Box("cmbBirth", 1), 4);
         QVERIFY(RunsFromTo(e.Box("cmbBirth", 2), 1, 30));
         QCOMPARE(e.Box("cmbBirth", 2)->currentText(), QStringLiteral("30"));
@@ -234,8 +226,7 @@ private slots:
     void ageBeforeAndOnTheBirthday() {
         QFETCH(int, month);
         QFETCH(int, day);
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbNow", 0), 1650);
         Pick(e.Box("cmbBirth", 0), 1600);
         Pick(e.Box("cmbBirth", 1), 3);
@@ -246,8 +237,7 @@ private slots:
     }
 
     void ageCanBeNegative() {
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbBirth", 0), 1490);
         Pick(e.Box("cmbBirth", 1), 6);
         QCOMPARE(e.Caption("lblAge"), QStringLiteral("-11"));
@@ -272,8 +262,7 @@ private slots:
     void constellationBorders() {
         QFETCH(int, month);
         QFETCH(int, day);
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         // Another constellation first, so that the label visibly changes.
         Pick(e.Box("cmbBirth", 1), month == 7 ? 8 : 7);
         Pick(e.Box("cmbBirth", 2), 1);
@@ -284,8 +273,7 @@ private slots:
 
     // A change of the birth year alone does not recompute the constellation.
     void birthYearLeavesTheConstellation() {
-        WindowFixture e;
-        e.beforeLoad(true);
+        PlayerGroup e(true);
         Pick(e.Box("cmbBirth", 1), 8);
         Pick(e.Box("cmbBirth", 2), 1);
         e.Find<QLabel>(QStringLiteral("lblConstellation"))->setText(QStringLiteral("-"));

@@ -1,4 +1,5 @@
-// Choosing Normal and Chicken from the menu on the real window, and ParamSafe.
+// Choosing Normal and Chicken, and ParamSafe, on what they act on made alone: the menu items, the
+// player's tab and the eight ships, wired as the window wires them.
 #include <QAction>
 #include <QLabel>
 #include <QTest>
@@ -6,7 +7,8 @@
 
 #include "gui/controls/SelectionBox.h"
 #include "gui/controls/uctUDText.h"
-#include "gui/window/frmMain.h"
+#include "gui/rules/EditModeCommands.h"
+#include "support/RuleGroups.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -15,7 +17,7 @@ const QString kCog = QStringLiteral("00： コグ");
 const QString kHeavyCarrack = QStringLiteral("05： 重キャラック");
 
 // Picks a hull from ship's hull box.
-void ChooseHull(WindowFixture& e, int ship, const QString& hull) {
+void ChooseHull(RuleGroup& e, int ship, const QString& hull) {
     Pick(e.Box("cmbShipkb", ship), hull);
 }
 
@@ -25,29 +27,6 @@ class WindowEditModes : public QObject {
     Q_OBJECT
 
 private slots:
-    void menuStatesAndModeText() {
-        WindowFixture e;
-        e.beforeLoad();
-        QVERIFY(e.Menu("Normal")->isChecked());
-        QCOMPARE(State(*e.window).ModeText, QStringLiteral("0"));
-
-        e.Click("Chicken");
-        QVERIFY(e.Menu("Chicken")->isChecked());
-        QVERIFY(!e.Menu("Normal")->isChecked());
-        QCOMPARE(State(*e.window).ModeText, QStringLiteral("1"));
-
-        // Clicking the checked item keeps it checked and runs the choice again.
-        e.Click("Chicken");
-        QVERIFY(e.Menu("Chicken")->isChecked());
-        QVERIFY(!e.Menu("Normal")->isChecked());
-
-        e.Click("Normal");
-        QVERIFY(e.Menu("Normal")->isChecked());
-        QVERIFY(!e.Menu("Chicken")->isChecked());
-        QCOMPARE(State(*e.window).ModeText, QStringLiteral("0"));
-        QCOMPARE(State(*e.window).LoadingFlag, 0);
-    }
-
     void normalClampsWhatChickenAllowed_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("rangeLabel");
@@ -73,14 +52,13 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, rangeLabel);
         QFETCH(double, value);
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        EditModeGroup e;
+        ChooseChicken(e.targets);
         QTEST(e.Caption(rangeLabel), "chickenRange");
         e.Spin(box)->setValue(value);
         QCOMPARE(e.Spin(box)->value(), value);
 
-        e.Click("Normal");
+        ChooseNormal(e.targets);
 
         QTEST(e.Spin(box)->Max(), "normalMax");
         QTEST(e.Caption(rangeLabel), "normalRange");
@@ -88,9 +66,8 @@ private slots:
     }
 
     void debtKeepsItsLimitInChicken() {
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        EditModeGroup e;
+        ChooseChicken(e.targets);
         QCOMPARE(e.Spin("uctMoney(2)")->Max(), 1000000.0);
         QCOMPARE(e.Caption("lblRange(9)"), QStringLiteral("( 0-1000000 )"));
         e.Spin("uctMoney(2)")->setValue(5000000);
@@ -98,8 +75,7 @@ private slots:
     }
 
     void chickenAndBackKeepsValuesWithinNormal() {
-        WindowFixture e;
-        e.beforeLoad();
+        EditModeGroup e;
         ChooseHull(e, 0, kCog);
         const std::vector<std::pair<QString, double>> values = {
             {"uctParam(0)", 100}, {"uctParam(4)", 7},     {"uctMoney(0)", 1000000},
@@ -108,8 +84,8 @@ private slots:
             {"uctDFMax(0)", 34},  {"uctMeisei", 99999}};
         for (const auto& [name, value] : values) e.Spin(name)->setValue(value);
 
-        e.Click("Chicken");
-        e.Click("Normal");
+        ChooseChicken(e.targets);
+        ChooseNormal(e.targets);
 
         for (const auto& [name, value] : values) {
             QVERIFY2(e.Spin(name)->value() == value, qPrintable(name));
@@ -117,15 +93,14 @@ private slots:
     }
 
     void normalSetsMaximumWeightAndCapacity() {
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        EditModeGroup e;
+        ChooseChicken(e.targets);
         ChooseHull(e, 0, kCog);
         ChooseHull(e, 1, kHeavyCarrack);
         QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1250.0);
         QCOMPARE(e.Spin("uctMaxY", 1)->value(), 400.0);
 
-        e.Click("Normal");
+        ChooseNormal(e.targets);
         QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1750.0);
         QCOMPARE(e.Spin("uctMaxY", 0)->value(), 150.0);
         QCOMPARE(e.Spin("uctMaxG", 1)->value(), 5000.0);
@@ -137,11 +112,11 @@ private slots:
 
         // Lowered by the user, they are set back on every click of Normal.
         e.Spin("uctMaxG", 0)->setValue(1000);
-        e.Click("Normal");
+        ChooseNormal(e.targets);
         QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1750.0);
 
         // Chicken widens the limits and leaves the values.
-        e.Click("Chicken");
+        ChooseChicken(e.targets);
         QCOMPARE(e.Spin("uctMaxG", 0)->value(), 1750.0);
         QCOMPARE(e.Spin("uctMaxY", 1)->value(), 500.0);
         QCOMPARE(e.Spin("uctMaxG", 0)->Max(), 65535.0);
@@ -150,16 +125,15 @@ private slots:
 
     // The hull loop runs with LoadingFlag raised: the ships keep their values.
     void modeChangeRaisesLoadingFlagAroundTheHullLoop() {
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        EditModeGroup e;
+        ChooseChicken(e.targets);
         ChooseHull(e, 0, kCog);
         QList<int> flagsSeen;
         QObject::connect(e.Spin("uctMaxG", 0), &uctUDText::Change,
-                         [&] { flagsSeen.append(State(*e.window).LoadingFlag); });
-        e.Click("Normal");
+                         [&] { flagsSeen.append(e.state.LoadingFlag); });
+        ChooseNormal(e.targets);
         QCOMPARE(flagsSeen, QList<int>{1});
-        QCOMPARE(State(*e.window).LoadingFlag, 0);
+        QCOMPARE(e.state.LoadingFlag, 0);
         QCOMPARE(e.Spin("uctSailorCnt", 0)->value(), 50.0);
     }
 
@@ -180,15 +154,14 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, maximum);
         QFETCH(double, limit);
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        EditModeGroup e;
+        ChooseChicken(e.targets);
         ChooseHull(e, 0, kCog);
         e.Spin(maximum)->setValue(150);
         e.Spin(current)->setValue(120);
         QCOMPARE(e.Spin(current)->value(), 120.0);
 
-        e.Click("Normal");
+        ChooseNormal(e.targets);
 
         QCOMPARE(e.Spin(current)->value(), limit);
         QCOMPARE(e.Spin(maximum)->value(), limit);
@@ -198,8 +171,7 @@ private slots:
     // ParamSafe visits the boxes in a fixed order; a current box before its maximum box. Every
     // box is put out of range below, so each one it visits raises one Change, in its turn.
     void paramSafeOrder() {
-        WindowFixture e;
-        e.beforeLoad();
+        EditModeGroup e;
         QStringList expected;
         for (int i = 0; i < 5; ++i) expected << At("uctParam", i);
         expected << "uctMeisei"
@@ -239,7 +211,7 @@ private slots:
             e.Spin(name)->setMax(20);
         }
 
-        e.window->ParamSafe();
+        ParamSafe(e.player, e.ships);
 
         QCOMPARE(changed, expected);
         QCOMPARE(e.Spin("uctMeisei")->value(), 10.0);
@@ -254,8 +226,7 @@ private slots:
 
     // Each current box is clamped to its own limit first and then by its maximum box.
     void paramSafeClampsCurrentBeforeMaximum() {
-        WindowFixture e;
-        e.beforeLoad();
+        EditModeGroup e;
         ChooseHull(e, 0, kCog);
         uctUDText* speed = e.Spin("uctSpeed", 0);
         uctUDText* speedMax = e.Spin("uctSpeedMax", 0);
@@ -269,7 +240,7 @@ private slots:
         QObject::connect(speedMax, &uctUDText::Change,
                          [&] { values << QStringLiteral("max %1").arg(speedMax->value()); });
 
-        e.window->ParamSafe();
+        ParamSafe(e.player, e.ships);
 
         // The maximum's handler lowered the propulsion before the maximum's own report.
         QCOMPARE(values, (QStringList{"speed 70", "speed 60", "max 60"}));

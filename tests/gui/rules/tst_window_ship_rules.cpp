@@ -1,6 +1,7 @@
-// The hull, cannon-type and maximum-follow rules on the real window: controls found by their
-// object names, hulls and cannon types picked as a user picks them (keyboard on the box) or
-// selected as the load selects them (SelectPosition, SelectCodeEntry).
+// The hull, cannon-type and maximum-follow rules on ship frames made alone and wired as the window
+// wires them: controls found by their object names, hulls and cannon types picked as a user picks
+// them (keyboard on the box) or selected as the load selects them (SelectPosition,
+// SelectCodeEntry).
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,7 @@
 #include "gui/controls/SystemColours.h"
 #include "gui/controls/uctUDText.h"
 #include "gui/rules/ShipRules.h"
-#include "gui/window/frmMain.h"
+#include "support/RuleGroups.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -35,9 +36,11 @@ const char* const kRangeCaptions[] = {"lblSpeed_Range", "lblMaxG_Range", "lblMax
 
 QColor TextBackground(QLineEdit* text) { return text->palette().color(QPalette::Base); }
 
-void VerifyFrameOpen(WindowFixture& e, int i, bool open) {
+EditMode ModeOf(bool chicken) { return chicken ? EditMode::Chicken : EditMode::Normal; }
+
+void VerifyFrameOpen(RuleGroup& e, int i, bool open) {
     const QColor colour = open ? WindowBackgroundColour() : InactiveBorderColour();
-    QLineEdit* name = e.Find<QLineEdit>(At("txtShipName", i));
+    QLineEdit* name = e.Text("txtShipName", i);
     QCOMPARE(name->isEnabled(), open);
     QCOMPARE(TextBackground(name), colour);
     for (const char* spinName : kNineSpinBoxes) {
@@ -64,8 +67,7 @@ private slots:
     }
 
     void startUpClosesEveryFrame() {
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e({0, 1, 2, 3, 4, 5, 6, 7});
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(e.Box("cmbShipkb", i)->currentText(), kNoEntry);
             VerifyFrameOpen(e, i, false);
@@ -74,7 +76,7 @@ private slots:
             for (const char* label : kRangeCaptions) {
                 QCOMPARE(e.Caption(label, i), QStringLiteral("( 0-0 )"));
             }
-            QCOMPARE(State(*e.window).LoadingFlag, 0);
+            QCOMPARE(e.state.LoadingFlag, 0);
         }
     }
 
@@ -113,9 +115,7 @@ private slots:
     void chosenHullGivesStandardValuesAndModeLimits() {
         QFETCH(bool, chicken);
         QFETCH(QString, hull);
-        WindowFixture e;
-        e.beforeLoad();
-        if (chicken) e.Click("Chicken");
+        ShipGroup e({0, 1}, ModeOf(chicken));
         // Some other mast first, so that the hull's standard one visibly replaces it.
         e.Box("cmbMst")->SelectPosition(5);
 
@@ -169,12 +169,10 @@ private slots:
     void noHullClosesTheFrame() {
         QFETCH(bool, chicken);
         QFETCH(QStringList, ranges);
-        WindowFixture e;
-        e.beforeLoad();
-        if (chicken) e.Click("Chicken");
+        ShipGroup e({3}, ModeOf(chicken));
         Pick(e.Box("cmbShipkb", 3), kCarrack);
         Pick(e.Box("cmbHkb", 3), kPerrier);
-        e.Find<QLineEdit>(At("txtShipName", 3))->setText(QStringLiteral("サンタ・マリア"));
+        e.Text("txtShipName", 3)->setText(QStringLiteral("サンタ・マリア"));
         const QString mast = e.Box("cmbMst", 3)->currentText();
         QList<double> before;
         for (const char* name : kNineSpinBoxes) before.append(e.Spin(name, 3)->value());
@@ -189,7 +187,7 @@ private slots:
         for (int k = 1; k < 9; ++k) {
             QVERIFY2(e.Spin(kNineSpinBoxes[k], 3)->value() == before[k], kNineSpinBoxes[k]);
         }
-        QCOMPARE(e.Find<QLineEdit>(At("txtShipName", 3))->text(), QStringLiteral("サンタ・マリア"));
+        QCOMPARE(e.Text("txtShipName", 3)->text(), QStringLiteral("サンタ・マリア"));
         QCOMPARE(e.Box("cmbHkb", 3)->currentText(), kPerrier);
         QCOMPARE(e.Box("cmbMst", 3)->currentText(), mast);
         for (int k = 0; k < 5; ++k) QCOMPARE(e.Caption(kRangeCaptions[k], 3), ranges[k]);
@@ -210,9 +208,7 @@ private slots:
 
     void loadingKeepsTheShipsValues() {
         QFETCH(bool, chicken);
-        WindowFixture e;
-        e.beforeLoad();
-        if (chicken) e.Click("Chicken");
+        ShipGroup e({0}, ModeOf(chicken));
         Pick(e.Box("cmbShipkb"), kCog);
         Pick(e.Box("cmbHkb"), kPerrier);
         const std::vector<std::pair<const char*, double>> values = {
@@ -224,7 +220,7 @@ private slots:
         Pick(e.Box("cmbMst"), e.Box("cmbMst")->itemText(4));
         const QString mast = e.Box("cmbMst")->currentText();
 
-        State(*e.window).LoadingFlag = 1;
+        e.state.LoadingFlag = 1;
         QVERIFY(SelectCodeEntry(*e.Box("cmbShipkb"), HullTypeList(), 6));
 
         for (const auto& [name, value] : values) QVERIFY2(e.Spin(name, 0)->value() == value, name);
@@ -268,9 +264,7 @@ private slots:
         QFETCH(bool, chicken);
         QFETCH(QString, before);
         QFETCH(QString, hull);
-        WindowFixture e;
-        e.beforeLoad();
-        if (chicken) e.Click("Chicken");
+        ShipGroup e({0}, ModeOf(chicken));
         Pick(e.Box("cmbShipkb"), before);
         Pick(e.Box("cmbHkb"), kPerrier);
         Pick(e.Box("cmbShipkb"), hull);
@@ -293,8 +287,7 @@ private slots:
     }
 
     void cannonTypeSetsTheCannonCount() {
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         // The ship has no cannon type yet: no cannons of its standard eight.
         QCOMPARE(e.Spin("uctHCnt", 0)->value(), 0.0);
@@ -312,8 +305,7 @@ private slots:
     }
 
     void cannonTypeFillsOnlyAsFarAsTheCountsLimit() {
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         e.Spin("uctHCnt", 0)->setMax(5);
         Pick(e.Box("cmbHkb"), kPerrier);
@@ -323,8 +315,7 @@ private slots:
 
     // A reload selects the stored cannon type again, already selected or not: the rule runs.
     void reselectingTheCannonTypeRunsTheRuleAgain() {
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         Pick(e.Box("cmbHkb"), kPerrier);
         e.Spin("uctHCnt", 0)->setValue(3);
@@ -353,8 +344,7 @@ private slots:
         QFETCH(double, standard);
         QFETCH(double, lowered);
         QFETCH(double, raised);
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e;
         Pick(e.Box("cmbShipkb"), kLargeCaravel);
         Pick(e.Box("cmbHkb"), kPerrier);
         uctUDText* c = e.Find<uctUDText>(current + QStringLiteral("(0)"));
@@ -389,8 +379,7 @@ private slots:
 
     void maximumFollowsAsWholeNumber() {
         QFETCH(double, maximum);
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e;
         Pick(e.Box("cmbShipkb"), kCog);
         e.Spin("uctSpeedMax", 0)->setValue(maximum);
         QTEST(e.Spin("uctSpeed", 0)->Max(), "limit");
@@ -398,8 +387,7 @@ private slots:
     }
 
     void typingIntoTheMaximumFollowsEveryText() {
-        WindowFixture e;
-        e.beforeLoad();
+        ShipGroup e;
         Pick(e.Box("cmbShipkb"), kCog);
         QLineEdit* text = e.Spin("uctSpeedMax", 0)->Text1();
         text->selectAll();
@@ -410,9 +398,7 @@ private slots:
     }
 
     void cannonFixUpInChicken() {
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        ShipGroup e({0}, EditMode::Chicken);
         Pick(e.Box("cmbShipkb"), kCaravel);
         Pick(e.Box("cmbHkb"), kPerrier);
         QCOMPARE(e.Spin("uctHCnt", 0)->value(), 2.0);
@@ -431,9 +417,7 @@ private slots:
     }
 
     void fixUpClearsCannonsWithoutCannonType() {
-        WindowFixture e;
-        e.beforeLoad();
-        e.Click("Chicken");
+        ShipGroup e({0}, EditMode::Chicken);
         Pick(e.Box("cmbShipkb"), kCaravel);
         QCOMPARE(e.Spin("uctHCnt", 0)->value(), 0.0);
         QCOMPARE(e.Spin("uctHCntMax", 0)->value(), 2.0);

@@ -7,6 +7,7 @@
 #include "core/codelists/CodeList.h"
 #include "gui/controls/SelectionBox.h"
 #include "gui/window/frmMain.h"
+#include "support/WindowProbe.h"
 
 Q_DECLARE_METATYPE(const CodeList*)
 
@@ -44,7 +45,7 @@ private slots:
             connect(box, &SelectionBox::Click, this,
                     [&clicked, box] { clicked << box->objectName(); });
         }
-        window.FillSelectionBoxes();
+        frmMainProbe::FillSelectionBoxes(window);
         const QStringList expected = ExpectedFillOrder();
         QCOMPARE(clicked, expected);
         QCOMPARE(boxes.size(), expected.size());
@@ -61,7 +62,7 @@ private slots:
                     << window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(2)"))->EntryCount();
             });
         }
-        window.FillSelectionBoxes();  // the date lists come first
+        frmMainProbe::FillSelectionBoxes(window);  // the date lists come first
         QCOMPARE(birthDaysAtEachClick, QList<int>({31, 31, 31}));
     }
 
@@ -119,7 +120,7 @@ private slots:
         QFETCH(int, code);
         if (!filled_) {
             filled_ = std::make_unique<frmMain>();
-            filled_->FillSelectionBoxes();
+            frmMainProbe::FillSelectionBoxes(*filled_);
         }
         SelectionBox* box = filled_->findChild<SelectionBox*>(name);
         QVERIFY(box);
@@ -150,7 +151,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(const CodeList*, list);
         frmMain window;
-        window.FillSelectionBoxes();
+        frmMainProbe::FillSelectionBoxes(window);
         const SelectionBox* box = window.findChild<SelectionBox*>(name);
         QVERIFY(box);
         const QList<CodeRow>& rows = CodeRows(*list);
@@ -163,7 +164,7 @@ private slots:
 
     void dateEntriesCarryTheirNumbers() {
         frmMain window;
-        window.FillSelectionBoxes();  // the date lists come first
+        frmMainProbe::FillSelectionBoxes(window);  // the date lists come first
         const SelectionBox* years = window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(0)"));
         for (int k = 0; k < years->EntryCount(); ++k) {
             QCOMPARE(years->EntryText(k), QString::number(1400 + k));

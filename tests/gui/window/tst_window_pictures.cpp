@@ -17,6 +17,7 @@
 #include "gui/window/frmMain.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
+#include "support/WindowProbe.h"
 
 class WindowPictures : public QObject {
     Q_OBJECT
@@ -45,7 +46,7 @@ private slots:
     void eachTab() {
         QFETCH(int, tab);
         frmMain window;
-        window.FillSelectionBoxes();
+        frmMainProbe::FillSelectionBoxes(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<TabControl*>(QStringLiteral("stbForm"))->setCurrentIndex(tab);
