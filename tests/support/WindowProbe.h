@@ -20,6 +20,12 @@ public:
     static const FileDialogSettings& Dialog(const frmMain& window) { return window.cmnDg; }
     // The edit history's stack, to count its steps.
     static const QUndoStack& History(const frmMain& window) { return window.history_->Stack(); }
+    // The window builds tabs 1 to 6 once it is on screen: a test that looks at their controls
+    // before any event has been handled has them built first.
+    static void FinishBuilding(frmMain& window) { window.BuildRemainingTabs(); }
+    static bool RemainingTabsBuilt(const frmMain& window) {
+        return window.ui_.skills.fmeSkill1 != nullptr;
+    }
 };
 
 inline WindowState& State(frmMain& window) { return frmMainProbe::State(window); }

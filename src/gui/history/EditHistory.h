@@ -5,11 +5,13 @@
 #include <QString>
 #include <QTimer>
 #include <QUndoStack>
+#include <functional>
 
 #include "gui/document/LoadedSave.h"
 #include "gui/history/WindowSnapshot.h"
 
 class QAction;
+class SelectionBox;
 struct MainWindowControls;
 struct WindowState;
 
@@ -77,6 +79,12 @@ public:
     // Forgets every action: the window as it is now is where the history begins.
     void StartNew();
 
+    // The frames of the tabs the window builds after itself (see frmMain::BuildRemainingTabs),
+    // once they are built and connected.
+    void AddRemainingTabs(const QList<QWidget*>& frames);
+    // Runs before each undo and redo: what puts the whole window back needs all of it.
+    void SetBeforeUse(std::function<void()> beforeUse) { beforeUse_ = std::move(beforeUse); }
+
     // Each closes the action under way first, so that typing not yet ended is taken back too.
     void Undo();
     void Redo();
@@ -97,6 +105,7 @@ private:
     class SnapshotCommand;
 
     void Watch(QObject* object);
+    void WatchPicks(SelectionBox* box);
     void Record(const QString& text);
     void EndAction(const QString& text = {});
     void MarkWritten();
@@ -110,7 +119,7 @@ private:
     MainWindowControls& controls_;
     WindowState& state_;
     const LoadedSave& file_;
-    const WindowSnapshot::Scope scope_;
+    WindowSnapshot::Scope scope_;
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action
     int baselineLoads_ = 0;
@@ -122,4 +131,5 @@ private:
     // inside them).
     QTimer settle_;
     bool restoring_ = false;
+    std::function<void()> beforeUse_;
 };

@@ -61,19 +61,26 @@ void FillDateLists(PlayerTab& w) {
     w.cmbBirth[2]->SelectPosition(0);
 }
 
-void FillSelectionBoxes(MainWindowControls& controls) {
+void FillSelectionBoxes(MainWindowControls& controls, FillPart part) {
+    const bool first = part != FillPart::OtherTabs;
+    const bool others = part != FillPart::FirstTab;
     PlayerTab& w = controls.player;
-    FillDateLists(w);
-    FillCodeCombo(*w.cmbSyoku, JobList());
-    FillCodeCombo(*w.cmbBlood, BloodTypeList());
-    FillCodeCombo(*w.cmbCountry, CountryList());
-    for (SelectionBox* box : controls.skills.cmbSkill1) {
-        FillCodeCombo(*box, SkillLevelList());
+    if (first) {
+        FillDateLists(w);
+        FillCodeCombo(*w.cmbSyoku, JobList());
+        FillCodeCombo(*w.cmbBlood, BloodTypeList());
+        FillCodeCombo(*w.cmbCountry, CountryList());
     }
-    for (SelectionBox* box : controls.skills.cmbSkill2) {
-        FillCodeCombo(*box, SkillLevelList());
+    if (others) {
+        for (SelectionBox* box : controls.skills.cmbSkill1) {
+            FillCodeCombo(*box, SkillLevelList());
+        }
+        for (SelectionBox* box : controls.skills.cmbSkill2) {
+            FillCodeCombo(*box, SkillLevelList());
+        }
     }
-    FillCodeCombo(*w.cmbWife, SpouseList());
+    if (first) FillCodeCombo(*w.cmbWife, SpouseList());
+    if (!others) return;
     for (ShipFrame& ship : controls.Ships) {
         FillCodeCombo(*ship.cmbHkb, CannonTypeList());
         FillCodeCombo(*ship.cmbSensyu, FigureheadList());

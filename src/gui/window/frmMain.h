@@ -14,6 +14,7 @@
 
 class ChangesViewFeed;
 class EditHistory;
+class FieldToolTips;
 class MainSaveWindow;
 class MaxGroupCommands;
 class OpenFileCaption;
@@ -98,6 +99,7 @@ signals:
     void QueryUnload(const QString& modeText, const QString& savePath);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -109,6 +111,9 @@ private:
     friend class frmMainProbe;
 
     void ConnectEvents();
+    void ConnectRemainingEvents();
+    void BuildRemainingTabs();
+    QList<QWidget*> RemainingFrames() const;
     // Runs a command of a menu or a button as one action of the edit history, named text.
     template <typename Command>
     void RunUserAction(const QString& text, Command&& command);
@@ -140,4 +145,18 @@ private:
     QString iniFilePath_;
     // The window as the first load found it (StartLoad).
     std::optional<WindowSnapshot> firstLoad_;
+    FieldToolTips* toolTips_ = nullptr;  // a child
+    // What the start-up did while tabs 1 to 6 waited to be built (BuildRemainingTabs).
+    struct DeferredStart {
+        struct Fill {
+            EditMode mode;  // the menus' mode as the lists were filled
+            int loadingFlag;
+        };
+        std::optional<Fill> fill;
+        std::optional<EditMode> mode;  // the mode chosen
+    };
+    bool deferring_ = false;  // inside Start, with tabs 1 to 6 not built
+    std::optional<DeferredStart> deferredStart_;
+    std::optional<EditMode> fillMode_;  // while those lists are filled
+    bool remainingQueued_ = false;
 };

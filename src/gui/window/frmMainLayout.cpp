@@ -419,7 +419,8 @@ void CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinBoxFont
     *row.slot = frame;
 }
 
-// The controls of the field table's rows, by their names among the frames' controls.
+// The controls of the field table's rows, by their names among the frames' controls: the rows
+// of frames built now are filled in, those of frames not built yet stay null.
 void FindFieldControls(const std::vector<FrameRow>& frames, std::vector<QWidget*>& fieldControls) {
     QHash<QString, QWidget*> byName;
     for (const FrameRow& frame : frames) {
@@ -428,10 +429,19 @@ void FindFieldControls(const std::vector<FrameRow>& frames, std::vector<QWidget*
             byName.insert(control->objectName(), control);
         }
     }
-    fieldControls.clear();
-    fieldControls.reserve(WindowFields().size());
-    for (const WindowField& field : WindowFields())
-        fieldControls.push_back(byName.value(field.controls.first()));
+    const std::vector<WindowField>& fields = WindowFields();
+    fieldControls.resize(fields.size(), nullptr);
+    for (std::size_t row = 0; row < fields.size(); ++row) {
+        if (QWidget* control = byName.value(fields[row].controls.first()))
+            fieldControls[row] = control;
+    }
+}
+
+void CreateFrames(TabControl& tabs, const std::vector<FrameRow>& frames) {
+    const QFont spinBoxFont = SpinBoxFont();
+    for (const FrameRow& frame : frames) {
+        CreateFrame(tabs, frame, spinBoxFont);
+    }
 }
 
 QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& caption, int left) {
@@ -459,17 +469,8 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     for (int tab = 0; tab < WindowTabCount; ++tab)
         w.stbForm->addTab(new QWidget, WindowTabCaption(tab));
 
-    std::vector<FrameRow> frames = PlayerFrames(controls.player);
-    for (auto&& part : {SkillFrames(controls.skills), OtherFrames(controls.other)}) {
-        frames.insert(frames.end(), part.begin(), part.end());
-    }
-    for (int i = 0; i < 8; ++i) {
-        frames.push_back(ShipFrameRow(controls.Ships[i], i));
-    }
-    const QFont spinBoxFont = SpinBoxFont();
-    for (const FrameRow& frame : frames) {
-        CreateFrame(*w.stbForm, frame, spinBoxFont);
-    }
+    const std::vector<FrameRow> frames = PlayerFrames(controls.player);
+    CreateFrames(*w.stbForm, frames);
     FindFieldControls(frames, controls.fieldControls);
     w.stbForm->setCurrentIndex(0);
 
@@ -483,6 +484,28 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     w.cmdUpdate = CommandButton(client, QStringLiteral("cmdUpdate"), QStringLiteral("書込"), 4440);
     w.cmdRead = CommandButton(client, QStringLiteral("cmdRead"), QStringLiteral("再読込"), 5640);
     w.cmdClose = CommandButton(client, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 6840);
+}
+
+void BuildRemainingTabs(MainWindowControls& controls) {
+    TabControl& tabs = *controls.commands.stbForm;
+    std::vector<FrameRow> frames;
+    for (auto&& part : {SkillFrames(controls.skills), OtherFrames(controls.other)}) {
+        frames.insert(frames.end(), part.begin(), part.end());
+    }
+    for (int i = 0; i < 8; ++i) {
+        frames.push_back(ShipFrameRow(controls.Ships[i], i));
+    }
+    CreateFrames(tabs, frames);
+    // Frames made on a page that is already shown wait for show(); on a hidden page they show
+    // with it, as those made with the window.
+    for (const FrameRow& frame : frames) {
+        if (!(*frame.slot)->isVisible() && tabs.widget(frame.tab)->isVisible()) (*frame.slot)->show();
+    }
+    FindFieldControls(frames, controls.fieldControls);
+}
+
+bool RemainingTabsBuilt(const MainWindowControls& controls) {
+    return controls.skills.fmeSkill1 != nullptr;
 }
 
 void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {
