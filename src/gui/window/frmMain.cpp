@@ -229,9 +229,8 @@ void frmMain::ConnectRemainingEvents() {
     for (ShipFrame& ship : ui_.Ships) {
         ShipFrame* s = &ship;
         connect(ship.cmbShipkb, &SelectionBox::Click, this, [this, s] {
-            // The lists' first selections, filled after the start-up chose its mode, see the
-            // mode the fill saw.
-            ApplyHullRule(*s, fillMode_.value_or(CurrentEditMode(ui_.menus)),
+            // What the start-up did, done to the ships after it, sees the mode it saw.
+            ApplyHullRule(*s, replayMode_.value_or(CurrentEditMode(ui_.menus)),
                           state_.LoadingFlag == 1);
         });
         connect(ship.cmbHkb, &SelectionBox::Click, this, [s] { ApplyCannonTypeRule(*s); });
@@ -394,7 +393,11 @@ void frmMain::ChooseEditMode(EditMode mode) {
 void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
 
 void frmMain::LoadSaveFile() {
-    if (!deferring_) BuildRemainingTabs();
+    if (deferring_) {
+        deferredStart_->loadMode = CurrentEditMode(ui_.menus);
+    } else {
+        BuildRemainingTabs();
+    }
     save_->Load();
     history_->StartNew();
     OpenRestoreIfAsked();
@@ -437,21 +440,22 @@ void frmMain::BuildRemainingTabs() {
     maxGroups_->AddRemainingFrameMenus();
     ConnectRemainingEvents();
 
+    // The menus may have changed since (a click on Normal or Chicken has checked its item when
+    // it asks for these tabs).
     const int loadingFlag = state_.LoadingFlag;
-    if (deferredStart_) {
-        const DeferredStart start = *std::exchange(deferredStart_, std::nullopt);
-        if (start.fill) {
-            fillMode_ = start.fill->mode;
-            state_.LoadingFlag = start.fill->loadingFlag;
-            ::FillSelectionBoxes(ui_, FillPart::OtherTabs);
-            fillMode_.reset();
-        }
-        if (start.mode) ApplyEditModeToShips(ui_.Ships, *start.mode, state_);
-        state_.LoadingFlag = loadingFlag;
+    const DeferredStart start =
+        std::exchange(deferredStart_, std::nullopt).value_or(DeferredStart());
+    if (start.fill) {
+        replayMode_ = start.fill->mode;
+        state_.LoadingFlag = start.fill->loadingFlag;
+        ::FillSelectionBoxes(ui_, FillPart::OtherTabs);
     }
+    if (start.mode) ApplyEditModeToShips(ui_.Ships, *start.mode, state_);
+    state_.LoadingFlag = loadingFlag;
     // The first load's window was taken before the load showed its values.
     if (firstLoad_) firstLoad_->Extend(WindowSnapshot::Scope::Of(ui_));
     const SaveDocument& document = save_->Document();
+    replayMode_ = start.loadMode;
     saveWindow_->ShowIntoRemainingTabs(
         document.Data(), document.Options(), [this](const SaveBinding& shown) {
             save_->CompleteShownValues([this, &shown](SaveData& data, SaveOptions& options) {
@@ -459,6 +463,7 @@ void frmMain::BuildRemainingTabs() {
                 shown.Gather(data, options, ParamSafeNumbers(none, ui_.Ships));
             });
         });
+    replayMode_.reset();
     state_.LoadingFlag = loadingFlag;
     history_->AddRemainingTabs(frames);
 }

@@ -153,10 +153,12 @@ private:
             int loadingFlag;
         };
         std::optional<Fill> fill;
-        std::optional<EditMode> mode;  // the mode chosen
+        std::optional<EditMode> mode;      // the mode chosen
+        std::optional<EditMode> loadMode;  // the menus' mode as the file was loaded
     };
     bool deferring_ = false;  // inside Start, with tabs 1 to 6 not built
     std::optional<DeferredStart> deferredStart_;
-    std::optional<EditMode> fillMode_;  // while those lists are filled
+    // While what the start-up did is done to those tabs: the mode the menus had then.
+    std::optional<EditMode> replayMode_;
     bool remainingQueued_ = false;
 };

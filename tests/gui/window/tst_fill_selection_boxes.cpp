@@ -7,6 +7,7 @@
 #include "core/codelists/CodeList.h"
 #include "gui/controls/SelectionBox.h"
 #include "gui/window/frmMain.h"
+#include "support/WindowProbe.h"
 
 Q_DECLARE_METATYPE(const CodeList*)
 
@@ -38,6 +39,7 @@ class FillSelectionBoxesTest : public QObject {
 private slots:
     void everyBoxIsSelectedOnceInOrder() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         QStringList clicked;
         const QList<SelectionBox*> boxes = window.findChildren<SelectionBox*>();
         for (SelectionBox* box : boxes) {
@@ -52,6 +54,7 @@ private slots:
 
     void dateBoxesAreAllFilledBeforeTheFirstSelection() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         QList<int> birthDaysAtEachClick;
         for (int i = 0; i < 3; ++i) {
             SelectionBox* box =
@@ -119,6 +122,7 @@ private slots:
         QFETCH(int, code);
         if (!filled_) {
             filled_ = std::make_unique<frmMain>();
+            frmMainProbe::FinishBuilding(*filled_);
             filled_->FillSelectionBoxes();
         }
         SelectionBox* box = filled_->findChild<SelectionBox*>(name);
@@ -150,6 +154,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(const CodeList*, list);
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         window.FillSelectionBoxes();
         const SelectionBox* box = window.findChild<SelectionBox*>(name);
         QVERIFY(box);
@@ -163,7 +168,8 @@ private slots:
 
     void dateEntriesCarryTheirNumbers() {
         frmMain window;
-        window.FillSelectionBoxes();  // the date lists come first
+        frmMainProbe::FinishBuilding(window);  // as once on screen
+        window.FillSelectionBoxes();           // the date lists come first
         const SelectionBox* years = window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(0)"));
         for (int k = 0; k < years->EntryCount(); ++k) {
             QCOMPARE(years->EntryText(k), QString::number(1400 + k));

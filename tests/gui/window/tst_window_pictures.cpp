@@ -17,6 +17,7 @@
 #include "gui/window/frmMain.h"
 #include "support/RichSave.h"
 #include "support/WindowFixture.h"
+#include "support/WindowProbe.h"
 
 class WindowPictures : public QObject {
     Q_OBJECT
@@ -45,6 +46,7 @@ private slots:
     void eachTab() {
         QFETCH(int, tab);
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         window.FillSelectionBoxes();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -56,6 +58,7 @@ private slots:
 
     void versionDialog() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QAction*>(QStringLiteral("version"))->trigger();
