@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QKeySequence>
-#include <QTabBar>
 #include <QShortcut>
+#include <QTabBar>
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     const struct {

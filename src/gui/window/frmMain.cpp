@@ -436,6 +436,13 @@ void frmMain::BuildRemainingTabs() {
         for (QLineEdit* box : frame->findChildren<QLineEdit*>()) box->installEventFilter(this);
         toolTips_->Watch(*frame);
     }
+    // New widgets join the end of the window's Tab order; the buttons below the tabs follow
+    // every control of the tabs, as in a window built whole.
+    for (QWidget* button : {static_cast<QWidget*>(ui_.commands.cmdUpdate),
+                            static_cast<QWidget*>(ui_.commands.cmdRead),
+                            static_cast<QWidget*>(ui_.commands.cmdClose)}) {
+        QWidget::setTabOrder(previousInFocusChain(), button);
+    }
     values_->Connect(ui_);
     maxGroups_->AddRemainingFrameMenus();
     ConnectRemainingEvents();

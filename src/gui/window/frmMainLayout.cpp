@@ -499,7 +499,8 @@ void BuildRemainingTabs(MainWindowControls& controls) {
     // Frames made on a page that is already shown wait for show(); on a hidden page they show
     // with it, as those made with the window.
     for (const FrameRow& frame : frames) {
-        if (!(*frame.slot)->isVisible() && tabs.widget(frame.tab)->isVisible()) (*frame.slot)->show();
+        if (!(*frame.slot)->isVisible() && tabs.widget(frame.tab)->isVisible())
+            (*frame.slot)->show();
     }
     FindFieldControls(frames, controls.fieldControls);
 }
