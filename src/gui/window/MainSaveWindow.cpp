@@ -66,9 +66,13 @@ void MainSaveWindow::FocusFirstControl() {
     FocusFirstControlOfShownTab(*controls_.commands.stbForm);
 }
 
-void MainSaveWindow::ParamSafe() { ::ParamSafe(controls_.player, controls_.Ships); }
+void MainSaveWindow::ParamSafe() {
+    if (beforeWrite_) beforeWrite_();
+    ::ParamSafe(controls_.player, controls_.Ships);
+}
 
 void MainSaveWindow::GatherValues(SaveData& data, SaveOptions& options) const {
+    if (beforeWrite_) beforeWrite_();
     binding_.Gather(data, options);
 }
 

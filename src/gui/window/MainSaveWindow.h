@@ -41,6 +41,12 @@ public:
     void ShowIntoRemainingTabs(const SaveData& data, const SaveOptions& options,
                                const std::function<void(const SaveBinding&)>& gatherShown);
 
+    // Runs before a write brings the values within limits and gathers them (ParamSafe,
+    // GatherValues): a write stores every control, so the window must be whole.
+    void SetBeforeWrite(std::function<void()> beforeWrite) {
+        beforeWrite_ = std::move(beforeWrite);
+    }
+
 private:
     MainWindowControls& controls_;
     SaveBinding binding_;
@@ -52,4 +58,5 @@ private:
     // its values were shown.
     std::optional<SaveOptions> unbuiltSponsor_;
     bool unbuiltValues_ = false;
+    std::function<void()> beforeWrite_;
 };

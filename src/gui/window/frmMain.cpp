@@ -90,6 +90,7 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
 
     saveWindow_ =
         std::make_unique<MainSaveWindow>(ui_, state_, cmnDg, *prompts_, [this] { StartLoad(); });
+    saveWindow_->SetBeforeWrite([this] { BuildRemainingTabs(); });
     save_ = new OpenSave(*saveWindow_, this);
     history_ = std::make_unique<EditHistory>(*this, ui_, state_, save_->File());
     history_->SetBeforeUse([this] { BuildRemainingTabs(); });
@@ -420,7 +421,9 @@ void frmMain::EndStartUp() {
 // that reads or sets a control of those tabs, each of which calls it first:
 //  - any load but the start-up's: 再読込, 開く, a dropped or a recent file, a restore (the
 //    commands run through RunUserAction; StartLoad once a first load was kept);
-//  - 書込 (cmdUpdate), and closing (closeEvent), which may ask about unwritten edits;
+//  - 書込 (cmdUpdate; and any write, as it brings the values within limits and gathers them,
+//    MainSaveWindow::SetBeforeWrite), and closing (closeEvent), which may ask about unwritten
+//    edits;
 //  - the edit mode (Normal, Chicken through RunUserAction) and ParamSafe;
 //  - undo and redo (EditHistory::SetBeforeUse), 一括設定 and the frames' menus (RunUserAction;
 //    the 編集 menu as it opens), the changes view (mnuChanges);

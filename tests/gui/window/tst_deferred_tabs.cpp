@@ -85,6 +85,8 @@ private slots:
         const Action write = [](WindowFixture& h) {
             h.click(h.button(QStringLiteral("cmdUpdate")));
         };
+        // As a flow of the open save that no control runs: a write needs the whole window too.
+        const Action saveWrite = [](WindowFixture& h) { Save(*h.window).Write(); };
         const Action reread = [](WindowFixture& h) {
             h.click(h.button(QStringLiteral("cmdRead")));
         };
@@ -117,6 +119,7 @@ private slots:
             Action action;
         } actions[] = {{"nothing", nothing},
                        {"write", write},
+                       {"the open save's write", saveWrite},
                        {"reread", reread},
                        {"Chicken", chicken},
                        {"Normal", normal},
