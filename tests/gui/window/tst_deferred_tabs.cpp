@@ -56,6 +56,12 @@ QByteArray SaveBytes(const WindowFixture& h) {
     return path.isEmpty() ? QByteArray() : ReadFileBytes(path);
 }
 
+// Messages and questions with the fixture's own folder left out.
+QStringList InFolder(const WindowFixture& h, QStringList texts) {
+    texts.replaceInStrings(h.folder.path(), QStringLiteral("<folder>"));
+    return texts;
+}
+
 using Action = std::function<void(WindowFixture&)>;
 
 }  // namespace
@@ -141,6 +147,11 @@ private slots:
                 }
             }
         }
+        // The edition and the sponsor are shown before the validity test.
+        const QByteArray invalid = SaveImageBuilder().year(0).image();
+        QTest::addRow("invalid save: nothing") << invalid << QStringLiteral("0") << nothing;
+        QTest::addRow("invalid save: Chicken") << invalid << QStringLiteral("0") << chicken;
+        QTest::addRow("invalid save: reread") << invalid << QStringLiteral("1") << reread;
         QTest::addRow("no file: Chicken") << QByteArray() << QStringLiteral("0") << chicken;
         QTest::addRow("no file: close") << QByteArray() << QStringLiteral("0") << close;
     }
@@ -161,8 +172,8 @@ private slots:
         frmMainProbe::FinishBuilding(*deferred.window);
         QCOMPARE(ShownValues(*deferred.window), ShownValues(*whole.window));
         QCOMPARE(SaveBytes(deferred), SaveBytes(whole));
-        QCOMPARE(deferred.messages, whole.messages);
-        QCOMPARE(deferred.questions, whole.questions);
+        QCOMPARE(InFolder(deferred, deferred.messages), InFolder(whole, whole.messages));
+        QCOMPARE(InFolder(deferred, deferred.questions), InFolder(whole, whole.questions));
         QCOMPARE(deferredClosing.count(), wholeClosing.count());
         QCOMPARE(Save(*deferred.window).HasUnwrittenEdits(),
                  Save(*whole.window).HasUnwrittenEdits());
