@@ -104,6 +104,7 @@ private slots:
             uctUDText* savings = h.Spin(QStringLiteral("uctMoney(1)"));
             WindowFixture::type(savings, QStringLiteral("111"));
             QTest::keyClick(savings->Text1(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(frmMainProbe::History(*h.window).canRedo());
         };
         const Action typeThenWrite = [](WindowFixture& h) {
             WindowFixture::type(h.Spin(QStringLiteral("uctMoney(1)")), QStringLiteral("111"));
@@ -119,6 +120,7 @@ private slots:
             QApplication::setActiveWindow(h.window.get());
             QTest::keyClick(h.Spin(QStringLiteral("uctMoney(1)"))->Text1(), Qt::Key_Tab,
                             Qt::ControlModifier);
+            QCOMPARE(h.Find<QTabWidget>(QStringLiteral("stbForm"))->currentIndex(), 1);
         };
         const struct {
             const char* name;
