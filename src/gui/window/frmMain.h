@@ -69,7 +69,9 @@ public:
     // The window's start-up (its Load), before it is first shown: BeginStartUp, the missing
     // argument reported, the save path, the files opened before, FillSelectionBoxes,
     // ChooseEditMode, the dialog's start folder, LoadSaveFile, the save path after the load,
-    // EndStartUp, in this order.
+    // EndStartUp, in this order. Tabs 1 to 6, which the first tab does not show, are built once
+    // the window's first paint has been handled (or when first needed) and then stand as these
+    // steps would have left them.
     void Start(const MainWindowStart& start);
 
     // The steps of start-up, in the order Start runs them; tests run some of them alone.
