@@ -23,6 +23,7 @@ struct LoadedWindow {
         const QString save = folder.filePath(QStringLiteral("SAVEDATA.CDS"));
         WriteFileBytes(save, RichSaveImage());
         StartMainWindow(*window, save);
+        frmMainProbe::FinishBuilding(*window);  // as it is once on screen
     }
     int messages() const { return static_cast<int>(prompts.messages.size()); }
     OpenSave& save() { return Save(*window); }

@@ -70,6 +70,14 @@ std::unique_ptr<frmMain> StartedWindow(Pictures& pictures, const QTemporaryDir& 
     StartMainWindow(*window);
     window->show();
     pictures.WaitShown(window.get());
+    // Tabs 1 to 6 are built once the first paint has been handled.
+    for (int wait = 0; wait < 500 && !window->findChild<QWidget*>(QStringLiteral("fmeSkill1"));
+         ++wait)
+        QTest::qWait(10);
+    if (!window->findChild<QWidget*>(QStringLiteral("fmeSkill1"))) {
+        std::fprintf(stderr, "window_look: the tabs after the first were not built\n");
+        pictures.ok = false;
+    }
     return window;
 }
 

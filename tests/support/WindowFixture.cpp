@@ -27,6 +27,12 @@ frmMain& WindowFixture::beforeLoad(bool ready) {
 }
 
 frmMain& WindowFixture::start(const QString& savePathArgument) {
+    frmMain& w = startUnbuilt(savePathArgument);
+    frmMainProbe::FinishBuilding(w);
+    return w;
+}
+
+frmMain& WindowFixture::startUnbuilt(const QString& savePathArgument) {
     frmMain& w = build();
     StartMainWindow(w, savePathArgument);
     w.show();

@@ -35,7 +35,10 @@ inline QString At(const char* name, int i) { return IndexedName(QLatin1String(na
 //   beforeLoad(ready)  start-up up to its load: the window built (its events connected) and
 //                      every box filled, Normal checked, no file; WindowReady as asked.
 //   start(path)        the whole start-up, as the program runs it (with a save file named on the
-//                      command line, when given, else the stored one), and the window shown.
+//                      command line, when given, else the stored one), and the window shown;
+//                      tabs 1 to 6, which the window builds once on screen, built.
+//   startUnbuilt(path) start(path) with those tabs still waiting to be built, as the window is
+//                      before any event has been handled.
 //   startWithSave(save, mode)
 //                      the player's usual start: save stored as the last save file (and mode as
 //                      the stored edit mode, when given), then start().
@@ -58,6 +61,7 @@ public:
 
     frmMain& beforeLoad(bool ready = true);
     frmMain& start(const QString& savePathArgument = QString());
+    frmMain& startUnbuilt(const QString& savePathArgument = QString());
     frmMain& startWithSave(const QString& save, const QString& mode = QString());
 
     // Closes the window as the user does (its QueryUnload stores the settings).

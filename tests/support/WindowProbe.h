@@ -28,6 +28,12 @@ public:
     static void FillSelectionBoxes(frmMain& window) { window.FillSelectionBoxes(); }
     static void EndStartUp(frmMain& window) { window.EndStartUp(); }
     static void LoadSaveFile(frmMain& window) { window.LoadSaveFile(); }
+    // The window builds tabs 1 to 6 once it is on screen: a test that looks at their controls
+    // before any event has been handled has them built first.
+    static void FinishBuilding(frmMain& window) { window.BuildRemainingTabs(); }
+    static bool RemainingTabsBuilt(const frmMain& window) {
+        return window.ui_.skills.fmeSkill1 != nullptr;
+    }
 };
 
 inline WindowState& State(frmMain& window) { return frmMainProbe::State(window); }

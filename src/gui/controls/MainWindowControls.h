@@ -115,7 +115,8 @@ struct OtherTab {
 // Tabs 3 to 6 "船舶情報１" to "船舶情報４": ship i in frame fmeShip1(i).
 using ShipFrames = std::array<ShipFrame, 8>;
 
-// Every control of the main window, as the layout builds them.
+// Every control of the main window, as the layout builds them; those of tabs 1 to 6 stay null
+// until the window builds those tabs (frmMain::BuildRemainingTabs).
 struct MainWindowControls {
     MainMenus menus;
     CommandButtons commands;
@@ -124,7 +125,7 @@ struct MainWindowControls {
     OtherTab other;
     ShipFrames Ships{};
     // The first control of each row of the field table (core/fields/WindowFields.h), in the
-    // table's order: found once by name when the layout is built, and what the binding shows and
-    // gathers.
+    // table's order: found by name as the layout builds its tab (null until then: tabs 1 to 6
+    // are built after the window), and what the binding shows and gathers.
     std::vector<QWidget*> fieldControls;
 };

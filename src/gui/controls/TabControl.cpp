@@ -1,7 +1,9 @@
 #include "gui/controls/TabControl.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTabBar>
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     const struct {
@@ -18,7 +20,29 @@ TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     }
 }
 
+void TabControl::SetBeforeSwitch(std::function<void()> beforeSwitch) {
+    if (!beforeSwitch_) tabBar()->installEventFilter(this);
+    beforeSwitch_ = std::move(beforeSwitch);
+}
+
+bool TabControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabBar() && beforeSwitch_) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+                beforeSwitch_();
+                break;
+            default:
+                break;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
 void TabControl::StepTab(int step) {
+    if (beforeSwitch_) beforeSwitch_();
     const int tabs = count();
     int tab = currentIndex();
     for (int pass = 1; pass < tabs; ++pass) {

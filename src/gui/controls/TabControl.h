@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QTabWidget>
+#include <functional>
 #include <vector>
 
 // The tab control. Frames on its pages are placed relative to the whole control, tab row
@@ -20,7 +21,12 @@ public:
     // Puts frame, a child of page tab, at place (pixels relative to the control).
     void PlaceOnPage(int tab, QWidget* frame, QPoint place);
 
+    // Runs before the user switches tabs (a click, the wheel or a key on the tab row, the keys
+    // above), ahead of the switch, so that a page built on first use is whole when it shows.
+    void SetBeforeSwitch(std::function<void()> beforeSwitch);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -36,4 +42,5 @@ private:
     void ApplyPlaces();
 
     std::vector<PlacedFrame> placed_;
+    std::function<void()> beforeSwitch_;
 };

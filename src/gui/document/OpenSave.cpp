@@ -61,6 +61,11 @@ bool OpenSave::HasUnwrittenEdits() {
     return modified;
 }
 
+void OpenSave::CompleteShownValues(const std::function<void(SaveData&, SaveOptions&)>& gather) {
+    if (std::optional<GatheredValues>& shown = loaded_.ShownAfterLoad)
+        gather(shown->data, shown->options);
+}
+
 void OpenSave::SetModified(bool modified) {
     if (modified_ == modified) return;
     modified_ = modified;

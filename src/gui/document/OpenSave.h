@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "gui/document/LoadedSave.h"
 
@@ -47,6 +48,11 @@ public:
     // edit; a window that shows no file has none. Tells ModifiedChanged when the answer is not
     // the one last told.
     bool HasUnwrittenEdits();
+
+    // Completes what the last load kept as shown with the values of controls built since it
+    // (gather: those controls' fields, as a write would store them); nothing when no file is
+    // shown. Changes no answer of HasUnwrittenEdits, whose question is then the same for them.
+    void CompleteShownValues(const std::function<void(SaveData&, SaveOptions&)>& gather);
 
     // The player chose バックアップから復元… from the message of an invalid save: true once,
     // for the window to open it when the command under way has ended.

@@ -270,7 +270,10 @@ bool IsGroupField(const WindowField& field) { return field.controls.size() > 1; 
 }  // namespace
 
 std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& controls) {
-    return {EditionBinding(controls.player), SponsorBinding(controls.skills)};
+    std::vector<FieldBinding> rows;
+    if (controls.player.optVersion[0]) rows.push_back(EditionBinding(controls.player));
+    if (controls.skills.chkSponsor[0]) rows.push_back(SponsorBinding(controls.skills));
+    return rows;
 }
 
 std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
@@ -278,7 +281,7 @@ std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls) {
     std::vector<FieldBinding> rows;
     rows.reserve(fields.size());
     for (std::size_t row = 0; row < fields.size() && row < controls.fieldControls.size(); ++row) {
-        if (IsGroupField(fields[row])) continue;
+        if (IsGroupField(fields[row]) || !controls.fieldControls[row]) continue;
         if (std::optional<FieldBinding> binding =
                 BindingOf(controls.fieldControls[row], fields[row]))
             rows.push_back(std::move(*binding));

@@ -38,8 +38,9 @@ std::vector<FieldBinding> EditionAndSponsorBindings(const MainWindowControls& co
 // figurehead, mast), the slave and tavern options, the face graphic.
 std::vector<FieldBinding> ValueBindings(const MainWindowControls& controls);
 
-// The binding of one window, built once with it: its rows hold that window's controls, which
-// live as long as the window.
+// The binding of one window: its rows hold that window's controls, which live as long as the
+// window. Controls not built (null) have no row, so a binding of part of the window shows and
+// gathers that part only.
 class SaveBinding {
 public:
     explicit SaveBinding(const MainWindowControls& controls);

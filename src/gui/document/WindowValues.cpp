@@ -16,9 +16,17 @@ WindowValues::WindowValues(const MainWindowControls& controls, QObject* parent) 
     tell_.setInterval(0);
     connect(&tell_, &QTimer::timeout, this, &WindowValues::ValuesChanged);
 
+    Connect(controls);
+}
+
+void WindowValues::Connect(const MainWindowControls& controls) {
     const std::vector<WindowField>& fields = WindowFields();
     const QWidget* tabs = controls.commands.stbForm;
+    connected_.resize(fields.size(), false);
     for (std::size_t row = 0; row < fields.size() && row < controls.fieldControls.size(); ++row) {
+        // A row of a tab not built yet waits for it; one connected stays so.
+        if (connected_[row] || !controls.fieldControls[row]) continue;
+        connected_[row] = true;
         const QStringList& names = fields[row].controls;
         for (qsizetype i = 0; i < names.size(); ++i) {
             // The field table keeps the first control of each row; a group's others by name.

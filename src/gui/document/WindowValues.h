@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <vector>
 
 struct MainWindowControls;
 
@@ -16,6 +17,9 @@ class WindowValues : public QObject {
 public:
     explicit WindowValues(const MainWindowControls& controls, QObject* parent = nullptr);
 
+    // Connects the rows whose controls have been built since (the tabs built after the window).
+    void Connect(const MainWindowControls& controls);
+
 signals:
     void ValuesChanged();
 
@@ -23,4 +27,5 @@ private:
     void ChangedSoon();
 
     QTimer tell_;
+    std::vector<bool> connected_;  // per row of the field table
 };

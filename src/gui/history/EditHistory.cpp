@@ -99,13 +99,29 @@ EditHistory::EditHistory(QWidget& window, MainWindowControls& controls, EditingS
     connect(&settle_, &QTimer::timeout, this, &EditHistory::Settle);
     // A pick runs from the opening of the list (moving through the list already selects) to
     // the entry taken; the box's Click, and so the rules, has run when activated reaches here.
-    for (SelectionBox* box : controls.commands.stbForm->findChildren<SelectionBox*>()) {
-        connect(box, &SelectionBox::ListOpening, this, [this, box] { StartRun(box); });
-        connect(box, &QComboBox::activated, this, [this] { EndAction(); });
-    }
+    for (SelectionBox* box : controls.commands.stbForm->findChildren<SelectionBox*>())
+        WatchPicks(box);
     // The window's widgets only: what goes to other windows and dialogs costs nothing here.
     Watch(&window_);
     StartNew();
+}
+
+void EditHistory::WatchPicks(SelectionBox* box) {
+    connect(box, &SelectionBox::ListOpening, this, [this, box] { StartRun(box); });
+    connect(box, &QComboBox::activated, this, [this] { EndAction(); });
+}
+
+// The tabs built after the window: nothing on them can have changed, so the history and the
+// window after the last action take them as they are now; the actions before keep theirs, which
+// touch the first tab only (the scope of before is the start of the new one).
+void EditHistory::AddRemainingTabs(const QList<QWidget*>& frames) {
+    scope_ = WindowSnapshot::Scope::Of(controls_);
+    baseline_.Extend(scope_);
+    for (QWidget* frame : frames) {
+        for (SelectionBox* box : frame->findChildren<SelectionBox*>()) WatchPicks(box);
+        // Again, so that this filter sees an input before the window's own, as on the first tab.
+        Watch(frame);
+    }
 }
 
 EditHistory::~EditHistory() = default;
@@ -197,6 +213,7 @@ void EditHistory::MarkWritten() {
 void EditHistory::Settle() { Record({}); }
 
 void EditHistory::Undo() {
+    if (beforeUse_) beforeUse_();
     EndAction();
     if (!stack_.canUndo()) return;
     stack_.undo();
@@ -204,6 +221,7 @@ void EditHistory::Undo() {
 }
 
 void EditHistory::Redo() {
+    if (beforeUse_) beforeUse_();
     EndAction();
     if (!stack_.canRedo()) return;
     stack_.redo();

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QTimer>
 #include <QUndoStack>
+#include <functional>
 
 #include "gui/document/LoadedSave.h"
 #include "gui/history/WindowSnapshot.h"
 
 class QAction;
+class SelectionBox;
 struct EditingState;
 struct MainWindowControls;
 
@@ -80,6 +82,11 @@ public:
     // A load of the open save has begun, whatever its outcome: once the action under way ends,
     // the window it leaves starts a new history instead of becoming an action.
     void LoadStarted();
+    // The frames of the tabs the window builds after itself (see frmMain::BuildRemainingTabs),
+    // once they are built and connected.
+    void AddRemainingTabs(const QList<QWidget*>& frames);
+    // Runs before each undo and redo: what puts the whole window back needs all of it.
+    void SetBeforeUse(std::function<void()> beforeUse) { beforeUse_ = std::move(beforeUse); }
 
     // Each closes the action under way first, so that typing not yet ended is taken back too.
     void Undo();
@@ -101,6 +108,7 @@ private:
     class SnapshotCommand;
 
     void Watch(QObject* object);
+    void WatchPicks(SelectionBox* box);
     void Record(const QString& text);
     void EndAction(const QString& text = {});
     void MarkWritten();
@@ -114,7 +122,7 @@ private:
     MainWindowControls& controls_;
     EditingState& state_;
     const LoadedSave& file_;
-    const WindowSnapshot::Scope scope_;
+    WindowSnapshot::Scope scope_;
     QUndoStack stack_;
     WindowSnapshot baseline_;  // the window after the last action
     bool loadSinceBaseline_ = false;
@@ -126,4 +134,5 @@ private:
     // inside them).
     QTimer settle_;
     bool restoring_ = false;
+    std::function<void()> beforeUse_;
 };

@@ -40,7 +40,13 @@ WindowSnapshot::Scope WindowSnapshot::Scope::Of(const MainWindowControls& contro
         if (!qobject_cast<uctUDText*>(text->parentWidget())) found.texts.append(text);
     }
     found.captions = tabs->findChildren<CaptionLabel*>();
-    const auto byName = [](const QObject* a, const QObject* b) {
+    // Tab 0's controls come first: the window builds the other tabs later, and a snapshot of
+    // the window before then is the start of one taken after.
+    const QWidget* firstPage = controls.commands.stbForm->widget(0);
+    const auto byName = [firstPage](const QWidget* a, const QWidget* b) {
+        const bool laterA = !firstPage->isAncestorOf(a);
+        const bool laterB = !firstPage->isAncestorOf(b);
+        if (laterA != laterB) return laterB;
         return a->objectName() < b->objectName();
     };
     std::sort(found.spins.begin(), found.spins.end(), byName);
@@ -71,6 +77,19 @@ WindowSnapshot WindowSnapshot::Take(const Scope& found, const EditingState& stat
     for (const CaptionLabel* caption : found.captions) shot.captions_.push_back(caption->text());
     shot.modeText_ = state.ModeText;
     return shot;
+}
+
+void WindowSnapshot::Extend(const Scope& found) {
+    const WindowSnapshot whole = Take(found, EditingState());
+    const auto extend = [](auto& values, const auto& wholeValues) {
+        values.insert(values.end(), wholeValues.begin() + qsizetype(values.size()),
+                      wholeValues.end());
+    };
+    extend(spins_, whole.spins_);
+    extend(boxes_, whole.boxes_);
+    extend(checks_, whole.checks_);
+    extend(texts_, whole.texts_);
+    extend(captions_, whole.captions_);
 }
 
 void WindowSnapshot::Restore(const Scope& found, EditingState& state) const {

@@ -27,9 +27,10 @@ struct MainWindowControls;
 // rule listens to, do, so that their typing limit follows).
 class WindowSnapshot {
 public:
-    // The controls a snapshot covers, found once: each kind in the order of their object names,
-    // which are unique and never change (the order of the widget tree does: showing a tab raises
-    // its page). A spin box's own text box is part of the spin box.
+    // The controls a snapshot covers, found once: each kind with tab 0's first, each part in the
+    // order of their object names, which are unique and never change (the order of the widget
+    // tree does: showing a tab raises its page). A spin box's own text box is part of the spin
+    // box. Found again once the other tabs are built, the scope of before is its start.
     struct Scope {
         static Scope Of(const MainWindowControls& controls);
 
@@ -45,6 +46,9 @@ public:
 
     static WindowSnapshot Take(const Scope& scope, const EditingState& state);
     void Restore(const Scope& scope, EditingState& state) const;
+    // A snapshot of a scope found before the other tabs were built, completed for scope (found
+    // since) with those controls as they are now; the mode text and the rest stay as taken.
+    void Extend(const Scope& scope);
 
     bool operator==(const WindowSnapshot&) const = default;
 

@@ -34,11 +34,16 @@ void ApplyPlayerLimits(PlayerTab& w, const EditModeLimits& limits) {
 }
 
 // The hull rule over every ship, also those without a hull, keeping the ships' values.
+void ReapplyHullRules(ShipFrames& Ships, EditMode mode, EditingState& state) {
+    state.LoadingFlag = 1;
+    for (ShipFrame& ship : Ships) {
+        if (ship.cmbShipkb) ApplyHullRule(ship, mode, state.LoadingFlag == 1);
+    }
+    state.LoadingFlag = 0;
+}
+
 void ReapplyHullRules(EditModeTargets& w) {
-    w.state.LoadingFlag = 1;
-    for (ShipFrame& ship : w.Ships)
-        ApplyHullRule(ship, CurrentEditMode(w.menus), w.state.LoadingFlag == 1);
-    w.state.LoadingFlag = 0;
+    ReapplyHullRules(w.Ships, CurrentEditMode(w.menus), w.state);
 }
 
 // The boxes ParamSafe examines, in its order.
@@ -50,6 +55,8 @@ std::vector<uctUDText*> ParamSafeBoxes(const PlayerTab& w, const ShipFrames& Shi
         boxes.insert(boxes.end(), {ship.uctSailorCnt, ship.uctSpeed, ship.uctSpeedMax, ship.uctDF,
                                    ship.uctDFMax, ship.uctHCnt, ship.uctHCntMax});
     }
+    // A tab not built yet has no boxes; it is brought within the limits once it is built.
+    std::erase(boxes, nullptr);
     return boxes;
 }
 
@@ -112,6 +119,14 @@ void ChooseEditMode(EditModeTargets& w, EditMode mode) {
         ChooseChicken(w);
     } else {
         ChooseNormal(w);
+    }
+}
+
+void ApplyEditModeToShips(ShipFrames& Ships, EditMode mode, EditingState& state) {
+    ReapplyHullRules(Ships, mode, state);
+    if (mode == EditMode::Normal) {
+        PlayerTab none;
+        ParamSafe(none, Ships);
     }
 }
 

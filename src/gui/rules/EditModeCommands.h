@@ -41,6 +41,10 @@ void ChooseEditMode(EditModeTargets& window, EditMode mode);
 // the maximum (and the maximum-follow rule it runs) clamps the current value last.
 void ParamSafe(PlayerTab& player, ShipFrames& Ships);
 
+// What choosing mode does to the ships alone (the hull rules, then in Normal ParamSafe over the
+// ships), for ships built after the mode was chosen; LoadingFlag ends at 0 as the choice leaves it.
+void ApplyEditModeToShips(ShipFrames& Ships, EditMode mode, EditingState& state);
+
 // The numbers ParamSafe would leave in the boxes whose value it changes, worked out on copies
 // of the boxes' numbers, texts and limits, with the maximum-follow rule that setting a maximum
 // box runs: no box changes and no event is raised. A write runs ParamSafe on the boxes before

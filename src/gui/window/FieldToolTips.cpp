@@ -36,9 +36,11 @@ QString SelectionTip(const QString& caption, const SelectionBox& box) {
 
 const QString FieldToolTips::ClosedFrameNote = QStringLiteral("（船体を選ぶと変更できます）");
 
-FieldToolTips::FieldToolTips(QWidget& tabs, QObject* parent) : QObject(parent) {
-    for (uctUDText* box : tabs.findChildren<uctUDText*>()) box->installEventFilter(this);
-    for (SelectionBox* box : tabs.findChildren<SelectionBox*>()) box->installEventFilter(this);
+FieldToolTips::FieldToolTips(QWidget& tabs, QObject* parent) : QObject(parent) { Watch(tabs); }
+
+void FieldToolTips::Watch(QWidget& under) {
+    for (uctUDText* box : under.findChildren<uctUDText*>()) box->installEventFilter(this);
+    for (SelectionBox* box : under.findChildren<SelectionBox*>()) box->installEventFilter(this);
 }
 
 QString FieldToolTips::TipOf(const QWidget& control) {

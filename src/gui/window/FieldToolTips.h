@@ -15,6 +15,8 @@ class FieldToolTips : public QObject {
 public:
     // Every uctUDText and SelectionBox under tabs.
     FieldToolTips(QWidget& tabs, QObject* parent);
+    // Those under under too (a frame built after the window).
+    void Watch(QWidget& under);
 
     // The tip of control (a uctUDText or a SelectionBox) as it would show now.
     static QString TipOf(const QWidget& control);

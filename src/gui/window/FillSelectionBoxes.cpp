@@ -68,19 +68,26 @@ void FillShipBoxes(ShipFrame& ship) {
     FillCodeCombo(*ship.cmbShipkb, HullTypeList());
 }
 
-void FillSelectionBoxes(MainWindowControls& controls) {
+void FillSelectionBoxes(MainWindowControls& controls, FillPart part) {
+    const bool first = part != FillPart::OtherTabs;
+    const bool others = part != FillPart::FirstTab;
     PlayerTab& w = controls.player;
-    FillDateLists(w);
-    FillCodeCombo(*w.cmbSyoku, JobList());
-    FillCodeCombo(*w.cmbBlood, BloodTypeList());
-    FillCodeCombo(*w.cmbCountry, CountryList());
-    for (SelectionBox* box : controls.skills.cmbSkill1) {
-        FillCodeCombo(*box, SkillLevelList());
+    if (first) {
+        FillDateLists(w);
+        FillCodeCombo(*w.cmbSyoku, JobList());
+        FillCodeCombo(*w.cmbBlood, BloodTypeList());
+        FillCodeCombo(*w.cmbCountry, CountryList());
     }
-    for (SelectionBox* box : controls.skills.cmbSkill2) {
-        FillCodeCombo(*box, SkillLevelList());
+    if (others) {
+        for (SelectionBox* box : controls.skills.cmbSkill1) {
+            FillCodeCombo(*box, SkillLevelList());
+        }
+        for (SelectionBox* box : controls.skills.cmbSkill2) {
+            FillCodeCombo(*box, SkillLevelList());
+        }
     }
-    FillCodeCombo(*w.cmbWife, SpouseList());
+    if (first) FillCodeCombo(*w.cmbWife, SpouseList());
+    if (!others) return;
     for (ShipFrame& ship : controls.Ships) FillShipBoxes(ship);
     for (SelectionBox* box : controls.other.cmbBuka) {
         FillCodeCombo(*box, PersonList());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "gui/document/SaveBinding.h"
 #include "gui/document/SaveWindow.h"
@@ -10,8 +11,9 @@ struct MainWindowControls;
 struct WindowState;
 
 // The main window as its open save sees it (SaveWindow): the flows show and gather the values
-// through the binding table, built once with it, and enable the window for a file through
-// UseChange.
+// through the binding table of the controls built so far, and enable the window for a file
+// through UseChange. What a load showed while tabs 1 to 6 were not built is shown into them
+// once they are (ShowIntoRemainingTabs).
 class MainSaveWindow final : public SaveWindow {
 public:
     // startLoad: puts the window back as the first load found it.
@@ -31,11 +33,30 @@ public:
     void GatherValues(SaveData& data, SaveOptions& options) const override;
     void GatherPendingValues(SaveData& data, SaveOptions& options) const override;
 
+    // Tabs 1 to 6 have just been built (controls, lists, events, the edit mode): shows them what
+    // the loads before showed the window (the sponsor of the last file read, and the values of
+    // data and options when that load showed them), in the field table's order with LoadingFlag
+    // 1, and binds the whole window from now on. When the values were shown, gatherShown is handed
+    // the binding of those tabs alone, to complete what the load kept as shown.
+    void ShowIntoRemainingTabs(const SaveData& data, const SaveOptions& options,
+                               const std::function<void(const SaveBinding&)>& gatherShown);
+
+    // Runs before a write brings the values within limits and gathers them (ParamSafe,
+    // GatherValues): a write stores every control, so the window must be whole.
+    void SetBeforeWrite(std::function<void()> beforeWrite) {
+        beforeWrite_ = std::move(beforeWrite);
+    }
+
 private:
     MainWindowControls& controls_;
-    const SaveBinding binding_;
+    SaveBinding binding_;
     WindowState& state_;
     FileDialogSettings& dialog_;
     Prompts& prompts_;
     std::function<void()> startLoad_;
+    // While tabs 1 to 6 are not built: the sponsor treatment of the last file read, and whether
+    // its values were shown.
+    std::optional<SaveOptions> unbuiltSponsor_;
+    bool unbuiltValues_ = false;
+    std::function<void()> beforeWrite_;
 };

@@ -90,13 +90,17 @@ MaxGroupCommands::MaxGroupCommands(QMenu& edit, QAction* before, MainWindowContr
 
     AddFrameMenu(controls.player.fmePlayer1, QStringLiteral("mnuMaxPlayer1"));
     AddFrameMenu(controls.player.fmePlayer2, QStringLiteral("mnuMaxPlayer2"));
-    AddFrameMenu(controls.skills.fmeSkill1, QStringLiteral("mnuMaxSkill1"));
-    AddFrameMenu(controls.skills.fmeSkill2, QStringLiteral("mnuMaxSkill2"));
+    if (controls.skills.fmeSkill1) AddRemainingFrameMenus();
+    UpdateEnabled();
+}
+
+void MaxGroupCommands::AddRemainingFrameMenus() {
+    AddFrameMenu(controls_.skills.fmeSkill1, QStringLiteral("mnuMaxSkill1"));
+    AddFrameMenu(controls_.skills.fmeSkill2, QStringLiteral("mnuMaxSkill2"));
     for (int i = 0; i < 8; ++i) {
-        AddFrameMenu(controls.Ships[static_cast<size_t>(i)].fmeShip1,
+        AddFrameMenu(controls_.Ships[static_cast<size_t>(i)].fmeShip1,
                      QStringLiteral("mnuMaxShipFrame(%1)").arg(i));
     }
-    UpdateEnabled();
 }
 
 QList<MaxGroupCommands::Step> MaxGroupCommands::Abilities() const {
@@ -118,8 +122,9 @@ QList<MaxGroupCommands::Step> MaxGroupCommands::Skills() const {
 }
 
 bool MaxGroupCommands::ShipOpen(int i) const {
-    const std::optional<qint32> hull =
-        SelectedCode(*controls_.Ships[static_cast<size_t>(i)].cmbShipkb);
+    const SelectionBox* hullBox = controls_.Ships[static_cast<size_t>(i)].cmbShipkb;
+    if (!hullBox) return false;  // not built yet (the menu builds it before it shows)
+    const std::optional<qint32> hull = SelectedCode(*hullBox);
     return hull && FindHullSpec(*hull).has_value();
 }
 

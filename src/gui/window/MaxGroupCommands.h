@@ -46,6 +46,9 @@ public:
     // Runs the steps (not as an action of its own).
     static void Run(const QList<Step>& steps);
 
+    // The context menus of the frames of スキル and the ships, once those tabs are built.
+    void AddRemainingFrameMenus();
+
     // The menu items.
     QMenu* mnuMax = nullptr;  // "一括設定"
     QAction* mnuMaxAbilities = nullptr;

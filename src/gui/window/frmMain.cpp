@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "core/savedata/SaveBackupEntries.h"
 #include "core/settings/IniFile.h"
@@ -70,7 +72,7 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     AddCommandShortcuts(*this, *ui_.menus.open, *ui_.menus.close, *ui_.commands.cmdUpdate,
                         *ui_.commands.cmdRead);
     AddCommandTips(*this, ui_);
-    new FieldToolTips(*ui_.commands.stbForm, this);
+    toolTips_ = new FieldToolTips(*ui_.commands.stbForm, this);
     KeepTabStopOnCheckedOption({ui_.player.optVersion[0], ui_.player.optVersion[1]});
     const QSize client = centralWidget()->size();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
@@ -88,8 +90,13 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
 
     saveWindow_ =
         std::make_unique<MainSaveWindow>(ui_, state_, cmnDg, *prompts_, [this] { StartLoad(); });
+    saveWindow_->SetBeforeWrite([this] { BuildRemainingTabs(); });
     save_ = new OpenSave(*saveWindow_, this);
     history_ = std::make_unique<EditHistory>(*this, ui_, state_, save_->File());
+    history_->SetBeforeUse([this] { BuildRemainingTabs(); });
+    ui_.commands.stbForm->SetBeforeSwitch([this] { BuildRemainingTabs(); });
+    // Before 一括設定 looks at the ships to enable its items (connected first, so it runs first).
+    connect(ui_.menus.edit, &QMenu::aboutToShow, this, &frmMain::BuildRemainingTabs);
     ui_.menus.mnuUndo = history_->CreateUndoAction(ui_.menus.edit);
     ui_.menus.mnuRedo = history_->CreateRedoAction(ui_.menus.edit);
     ui_.menus.edit->insertActions(ui_.menus.edit->actions().value(0),
@@ -114,6 +121,7 @@ frmMain::~frmMain() {
 
 template <typename Command>
 void frmMain::RunUserAction(const QString& text, Command&& command) {
+    BuildRemainingTabs();
     history_->RunAction(text, std::forward<Command>(command));
     OpenRestoreIfAsked();
 }
@@ -124,6 +132,8 @@ void frmMain::RunUserAction(const QString& text, Command&& command) {
 // mode stays the player's: one other than the first load's is applied to that window, as if it
 // had been chosen before the first load.
 void frmMain::StartLoad() {
+    // Putting the first load's window back needs all of it.
+    if (firstLoad_) BuildRemainingTabs();
     const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(ui_);
     if (!firstLoad_) {
         firstLoad_ = WindowSnapshot::Take(scope, state_);
@@ -144,15 +154,8 @@ EditModeTargets frmMain::EditModeScope() { return {ui_.menus, ui_.player, ui_.Sh
 // Every event of the window and what it runs. Connections are direct: each handler runs to its
 // end inside the event that raised it, so the rules nest in the order the values are set.
 void frmMain::ConnectEvents() {
-    for (ShipFrame& ship : ui_.Ships)
-        ConnectShipRules(
-            ship, state_, [this] { return CurrentEditMode(ui_.menus); }, *this);
+    if (RemainingTabsBuilt(ui_)) ConnectRemainingEvents();
     ConnectDateHandlers(ui_.player, state_, *this);
-    for (int i = 0; i < 3; ++i) {
-        // toggled also fires when code sets a box, as the rule needs.
-        connect(ui_.skills.chkSponsor[i], &QCheckBox::toggled, this,
-                [this, i] { OnSponsorToggled(i); });
-    }
 
     // What follows from the open save: a load starts a new history, and the views that show
     // the save or its edits are brought up to date once the event has been handled.
@@ -177,6 +180,7 @@ void frmMain::ConnectEvents() {
     });
     // A write marks the history clean instead: what came before can still be taken back.
     connect(commands.cmdUpdate, &QPushButton::clicked, this, [this] {
+        BuildRemainingTabs();
         history_->RunWrite(ui_.commands.cmdUpdate->text(), [this] { return save_->Write(); });
         OpenRestoreIfAsked();
     });
@@ -192,6 +196,7 @@ void frmMain::ConnectEvents() {
     }
     connect(menus.mnuRestore, &QAction::triggered, this, &frmMain::OnRestore);
     connect(menus.close, &QAction::triggered, this, &QWidget::close);
+    connect(menus.mnuChanges, &QAction::triggered, this, &frmMain::BuildRemainingTabs);
     connect(menus.mnuChanges, &QAction::triggered, changes_, &ChangesViewFeed::Open);
     connect(history_.get(), &EditHistory::Restored, changes_, &ChangesViewFeed::RefreshSoon);
     connect(history_.get(), &EditHistory::Restored, caption_, &OpenFileCaption::RefreshSoon);
@@ -214,6 +219,20 @@ void frmMain::ConnectEvents() {
         FinishTypingInFocusedBox();
         RunUserAction(ui_.menus.open->text(), [this, &path] { save_->OpenChosen(path); });
     });
+}
+
+// The events of tabs 1 to 6, connected when they are built.
+void frmMain::ConnectRemainingEvents() {
+    // What the start-up did, done to the ships after it, sees the mode it saw.
+    for (ShipFrame& ship : ui_.Ships)
+        ConnectShipRules(
+            ship, state_, [this] { return replayMode_.value_or(CurrentEditMode(ui_.menus)); },
+            *this);
+    for (int i = 0; i < 3; ++i) {
+        // toggled also fires when code sets a box, as the rule needs.
+        connect(ui_.skills.chkSponsor[i], &QCheckBox::toggled, this,
+                [this, i] { OnSponsorToggled(i); });
+    }
 }
 
 // At most one sponsor box is checked: checking one clears the other two (whose own events then
@@ -284,7 +303,10 @@ QStringList frmMain::RecentFiles() const { return save_->RecentFiles(); }
 
 void frmMain::SetRecentFiles(const QStringList& files) { save_->SetRecentFiles(files); }
 
-void frmMain::ParamSafe() { ::ParamSafe(ui_.player, ui_.Ships); }
+void frmMain::ParamSafe() {
+    BuildRemainingTabs();
+    ::ParamSafe(ui_.player, ui_.Ships);
+}
 
 void frmMain::UseChange(bool flg) { ApplyUseChange(ui_.commands, ui_.player, flg); }
 
@@ -302,7 +324,11 @@ bool frmMain::SetIniData(const QString& strFileName, const QString& strSection,
     return ::SetIniData(strFileName, strSection, strKey, strValue);
 }
 
+// Tabs 1 to 6 are built once the window is on screen (or when first needed): until then the
+// steps act on the first tab, and what they did to the others is done to them as they are built.
 void frmMain::Start(const MainWindowStart& start) {
+    deferring_ = !RemainingTabsBuilt(ui_);
+    if (deferring_) deferredStart_.emplace();
     BeginStartUp();
     if (!start.missingArgument.isEmpty()) ReportMissingArgument(start.missingArgument);
     SetSavePath(start.savePath);
@@ -313,6 +339,7 @@ void frmMain::Start(const MainWindowStart& start) {
     LoadSaveFile();
     if (start.savePathAfterLoad) SetSavePath(*start.savePathAfterLoad);
     EndStartUp();
+    deferring_ = false;
 }
 
 void frmMain::BeginStartUp() {
@@ -329,12 +356,23 @@ void frmMain::ReportMissingArgument(const QString& path) {
 
 // The start-up's steps are not the user's: the history begins after each of them.
 void frmMain::FillSelectionBoxes() {
-    ::FillSelectionBoxes(ui_);
+    if (deferring_) {
+        deferredStart_->fill = DeferredStart::Fill{CurrentEditMode(ui_.menus), state_.LoadingFlag};
+        ::FillSelectionBoxes(ui_, FillPart::FirstTab);
+    } else {
+        BuildRemainingTabs();
+        ::FillSelectionBoxes(ui_);
+    }
     history_->StartNew();
 }
 
 void frmMain::ChooseEditMode(EditMode mode) {
-    EditModeTargets targets = EditModeScope();
+    if (deferring_) {
+        deferredStart_->mode = mode;
+    } else {
+        BuildRemainingTabs();
+    }
+    EditModeTargets targets = EditModeScope();  // without the ships while they are not built
     ::ChooseEditMode(targets, mode);
     history_->StartNew();
 }
@@ -342,6 +380,11 @@ void frmMain::ChooseEditMode(EditMode mode) {
 void frmMain::SetDialogStartFolder(const QString& folder) { cmnDg.initialDirectory = folder; }
 
 void frmMain::LoadSaveFile() {
+    if (deferring_) {
+        deferredStart_->loadMode = CurrentEditMode(ui_.menus);
+    } else {
+        BuildRemainingTabs();
+    }
     save_->Load();
     history_->StartNew();
     OpenRestoreIfAsked();
@@ -352,6 +395,90 @@ void frmMain::EndStartUp() {
     if (ui_.commands.stbForm->isEnabled()) FocusFirstControlOfShownTab(*ui_.commands.stbForm);
     state_.WindowReady = true;
     history_->StartNew();
+}
+
+// Builds tabs 1 to 6 once: their frames, the lists of their boxes, their events, and what the
+// start-up did to them while they waited (the fill, the edit mode, the start-up load's values
+// with LoadingFlag 1, the first load's window and the unwritten-edits baseline completed), so
+// that they stand exactly as a window built whole would have them. Nothing of it is an edit or
+// an action of the history, and it raises no question.
+//
+// It runs from a zero timer once the window's first paint has been handled, and before anything
+// that reads or sets a control of those tabs, each of which calls it first:
+//  - any load but the start-up's: 再読込, 開く, a dropped or a recent file, a restore (the
+//    commands run through RunUserAction; StartLoad once a first load was kept);
+//  - 書込 (cmdUpdate; and any write, as it brings the values within limits and gathers them,
+//    MainSaveWindow::SetBeforeWrite), and closing (closeEvent), which may ask about unwritten
+//    edits;
+//  - the edit mode (Normal, Chicken through RunUserAction) and ParamSafe;
+//  - undo and redo (EditHistory::SetBeforeUse), 一括設定 and the frames' menus (RunUserAction;
+//    the 編集 menu as it opens), the changes view (mnuChanges);
+//  - a switch of tabs by the user before the page shows (TabControl::SetBeforeSwitch: clicks,
+//    the wheel and keys on the tab row, Ctrl+Tab and the other keys), through which alone the
+//    focus can move into those tabs (the controls of a hidden page take none);
+//  - the start-up's steps when run on their own, outside Start.
+void frmMain::BuildRemainingTabs() {
+    if (RemainingTabsBuilt(ui_)) return;
+    ::BuildRemainingTabs(ui_);
+    const QList<QWidget*> frames = RemainingFrames();
+    for (QWidget* frame : frames) {
+        for (QLineEdit* box : frame->findChildren<QLineEdit*>()) box->installEventFilter(this);
+        toolTips_->Watch(*frame);
+    }
+    // New widgets join the end of the window's Tab order; the buttons below the tabs follow
+    // every control of the tabs, as in a window built whole.
+    for (QWidget* button : {static_cast<QWidget*>(ui_.commands.cmdUpdate),
+                            static_cast<QWidget*>(ui_.commands.cmdRead),
+                            static_cast<QWidget*>(ui_.commands.cmdClose)}) {
+        QWidget::setTabOrder(previousInFocusChain(), button);
+    }
+    values_->Connect(ui_);
+    maxGroups_->AddRemainingFrameMenus();
+    ConnectRemainingEvents();
+
+    // The menus may have changed since (a click on Normal or Chicken has checked its item when
+    // it asks for these tabs).
+    const int loadingFlag = state_.LoadingFlag;
+    const DeferredStart start =
+        std::exchange(deferredStart_, std::nullopt).value_or(DeferredStart());
+    if (start.fill) {
+        replayMode_ = start.fill->mode;
+        state_.LoadingFlag = start.fill->loadingFlag;
+        ::FillSelectionBoxes(ui_, FillPart::OtherTabs);
+    }
+    if (start.mode) ApplyEditModeToShips(ui_.Ships, *start.mode, state_);
+    state_.LoadingFlag = loadingFlag;
+    // The first load's window was taken before the load showed its values.
+    if (firstLoad_) firstLoad_->Extend(WindowSnapshot::Scope::Of(ui_));
+    const SaveDocument& document = save_->Document();
+    replayMode_ = start.loadMode;
+    saveWindow_->ShowIntoRemainingTabs(
+        document.Data(), document.Options(), [this](const SaveBinding& shown) {
+            save_->CompleteShownValues([this, &shown](SaveData& data, SaveOptions& options) {
+                const PlayerTab none;
+                shown.Gather(data, options, ParamSafeNumbers(none, ui_.Ships));
+            });
+        });
+    replayMode_.reset();
+    state_.LoadingFlag = loadingFlag;
+    history_->AddRemainingTabs(frames);
+}
+
+QList<QWidget*> frmMain::RemainingFrames() const {
+    QList<QWidget*> frames = {ui_.skills.fmeSkill1, ui_.skills.fmeSkill2, ui_.skills.Frame2,
+                              ui_.other.frmBuka,    ui_.other.frmItem,    ui_.other.fmeSpecial,
+                              ui_.other.Frame3};
+    for (const ShipFrame& ship : ui_.Ships) frames.append(ship.fmeShip1);
+    return frames;
+}
+
+// The first paint has been handled when the timer runs.
+bool frmMain::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !remainingQueued_) {
+        remainingQueued_ = true;
+        QTimer::singleShot(0, this, &frmMain::BuildRemainingTabs);
+    }
+    return QMainWindow::event(event);
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event) { HandleFileDrag(event); }
@@ -410,6 +537,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     FinishTypingInFocusedBox();
+    BuildRemainingTabs();
     if (!save_->MayLoseUnwrittenEdits(LosingEdits::WriteOffered)) {
         event->ignore();
         return;

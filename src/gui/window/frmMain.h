@@ -14,6 +14,7 @@
 
 class ChangesViewFeed;
 class EditHistory;
+class FieldToolTips;
 class MainSaveWindow;
 class MaxGroupCommands;
 class OpenFileCaption;
@@ -68,7 +69,9 @@ public:
     // The window's start-up (its Load), before it is first shown: BeginStartUp, the missing
     // argument reported, the save path, the files opened before, FillSelectionBoxes,
     // ChooseEditMode, the dialog's start folder, LoadSaveFile, the save path after the load,
-    // EndStartUp, in this order.
+    // EndStartUp, in this order. Tabs 1 to 6, which the first tab does not show, are built once
+    // the window's first paint has been handled (or when first needed) and then stand as these
+    // steps would have left them.
     void Start(const MainWindowStart& start);
 
     // The files opened before, newest first (ファイル → 最近使ったファイル): start-up gives the
@@ -87,6 +90,7 @@ signals:
     void QueryUnload(const QString& modeText, const QString& savePath);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -110,6 +114,9 @@ private:
     void ReportMissingArgument(const QString& path);
 
     void ConnectEvents();
+    void ConnectRemainingEvents();
+    void BuildRemainingTabs();
+    QList<QWidget*> RemainingFrames() const;
     // Runs a command of a menu or a button as one action of the edit history, named text.
     template <typename Command>
     void RunUserAction(const QString& text, Command&& command);
@@ -142,4 +149,20 @@ private:
     QString iniFilePath_;
     // The window as the first load found it (StartLoad).
     std::optional<WindowSnapshot> firstLoad_;
+    FieldToolTips* toolTips_ = nullptr;  // a child
+    // What the start-up did while tabs 1 to 6 waited to be built (BuildRemainingTabs).
+    struct DeferredStart {
+        struct Fill {
+            EditMode mode;  // the menus' mode as the lists were filled
+            int loadingFlag;
+        };
+        std::optional<Fill> fill;
+        std::optional<EditMode> mode;      // the mode chosen
+        std::optional<EditMode> loadMode;  // the menus' mode as the file was loaded
+    };
+    bool deferring_ = false;  // inside Start, with tabs 1 to 6 not built
+    std::optional<DeferredStart> deferredStart_;
+    // While what the start-up did is done to those tabs: the mode the menus had then.
+    std::optional<EditMode> replayMode_;
+    bool remainingQueued_ = false;
 };

@@ -420,7 +420,8 @@ QGroupBox* CreateFrame(TabControl& tabs, const FrameRow& row, const QFont& spinB
     return frame;
 }
 
-// The controls of the field table's rows, by their names among the frames' controls.
+// The controls of the field table's rows, by their names among the frames' controls: the rows
+// of frames built now are filled in, those of frames not built yet stay null.
 void FindFieldControls(const std::vector<QGroupBox*>& frames,
                        std::vector<QWidget*>& fieldControls) {
     QHash<QString, QWidget*> byName;
@@ -430,10 +431,12 @@ void FindFieldControls(const std::vector<QGroupBox*>& frames,
             byName.insert(control->objectName(), control);
         }
     }
-    fieldControls.clear();
-    fieldControls.reserve(WindowFields().size());
-    for (const WindowField& field : WindowFields())
-        fieldControls.push_back(byName.value(field.controls.first()));
+    const std::vector<WindowField>& fields = WindowFields();
+    fieldControls.resize(fields.size(), nullptr);
+    for (std::size_t row = 0; row < fields.size(); ++row) {
+        if (QWidget* control = byName.value(fields[row].controls.first()))
+            fieldControls[row] = control;
+    }
 }
 
 QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& caption, int left) {
@@ -476,15 +479,7 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     w.stbForm->setElideMode(Qt::ElideNone);
     AddWindowTabs(*w.stbForm);
 
-    std::vector<QGroupBox*> frames = BuildPlayerFrames(*w.stbForm, controls.player);
-    const QFont spinBoxFont = SpinBoxFont();
-    for (auto&& part : {SkillFrames(controls.skills), OtherFrames(controls.other)}) {
-        for (const FrameRow& row : part)
-            frames.push_back(CreateFrame(*w.stbForm, row, spinBoxFont));
-    }
-    for (int i = 0; i < 8; ++i) {
-        frames.push_back(BuildShipFrame(*w.stbForm, controls.Ships[i], i));
-    }
+    const std::vector<QGroupBox*> frames = BuildPlayerFrames(*w.stbForm, controls.player);
     FindFieldControls(frames, controls.fieldControls);
     w.stbForm->setCurrentIndex(0);
 
@@ -498,6 +493,28 @@ void BuildMainWindowLayout(QMainWindow& window, MainWindowControls& controls) {
     w.cmdUpdate = CommandButton(client, QStringLiteral("cmdUpdate"), QStringLiteral("書込"), 4440);
     w.cmdRead = CommandButton(client, QStringLiteral("cmdRead"), QStringLiteral("再読込"), 5640);
     w.cmdClose = CommandButton(client, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 6840);
+}
+
+void BuildRemainingTabs(MainWindowControls& controls) {
+    TabControl& tabs = *controls.commands.stbForm;
+    std::vector<QGroupBox*> frames;
+    const QFont spinBoxFont = SpinBoxFont();
+    for (auto&& part : {SkillFrames(controls.skills), OtherFrames(controls.other)}) {
+        for (const FrameRow& row : part) frames.push_back(CreateFrame(tabs, row, spinBoxFont));
+    }
+    for (int i = 0; i < 8; ++i) {
+        frames.push_back(BuildShipFrame(tabs, controls.Ships[i], i));
+    }
+    // Frames made on a page that is already shown wait for show(); on a hidden page they show
+    // with it, as those made with the window.
+    for (QGroupBox* frame : frames) {
+        if (!frame->isVisible() && frame->parentWidget()->isVisible()) frame->show();
+    }
+    FindFieldControls(frames, controls.fieldControls);
+}
+
+bool RemainingTabsBuilt(const MainWindowControls& controls) {
+    return controls.skills.fmeSkill1 != nullptr;
 }
 
 void BuildMainWindowMenus(QMainWindow& window, MainMenus& m) {

@@ -39,6 +39,7 @@ class FillSelectionBoxesTest : public QObject {
 private slots:
     void everyBoxIsSelectedOnceInOrder() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         QStringList clicked;
         const QList<SelectionBox*> boxes = window.findChildren<SelectionBox*>();
         for (SelectionBox* box : boxes) {
@@ -53,6 +54,7 @@ private slots:
 
     void dateBoxesAreAllFilledBeforeTheFirstSelection() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         QList<int> birthDaysAtEachClick;
         for (int i = 0; i < 3; ++i) {
             SelectionBox* box =
@@ -120,6 +122,7 @@ private slots:
         QFETCH(int, code);
         if (!filled_) {
             filled_ = std::make_unique<frmMain>();
+            frmMainProbe::FinishBuilding(*filled_);
             frmMainProbe::FillSelectionBoxes(*filled_);
         }
         SelectionBox* box = filled_->findChild<SelectionBox*>(name);
@@ -151,6 +154,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(const CodeList*, list);
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         frmMainProbe::FillSelectionBoxes(window);
         const SelectionBox* box = window.findChild<SelectionBox*>(name);
         QVERIFY(box);
@@ -164,6 +168,7 @@ private slots:
 
     void dateEntriesCarryTheirNumbers() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);      // as once on screen
         frmMainProbe::FillSelectionBoxes(window);  // the date lists come first
         const SelectionBox* years = window.findChild<SelectionBox*>(QStringLiteral("cmbBirth(0)"));
         for (int k = 0; k < years->EntryCount(); ++k) {

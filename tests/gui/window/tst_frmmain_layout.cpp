@@ -193,6 +193,7 @@ private slots:
         window_ = std::make_unique<frmMain>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        frmMainProbe::FinishBuilding(*window_);
     }
 
     void cleanupTestCase() { window_.reset(); }
@@ -515,6 +516,7 @@ private slots:
         QMainWindow host;
         MainWindowControls controls;
         BuildMainWindowLayout(host, controls);
+        BuildRemainingTabs(controls);
         QCOMPARE(controls.Ships[upper].fmeShip1, host.findChild<QGroupBox*>(At("fmeShip1", upper)));
         QCOMPARE(controls.Ships[upper + 1].cmbShipkb->parentWidget(),
                  host.findChild<QGroupBox*>(At("fmeShip1", upper + 1)));

@@ -5,6 +5,7 @@
 
 #include "gui/controls/TabControl.h"
 #include "gui/window/frmMain.h"
+#include "support/WindowProbe.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ private slots:
         QFETCH(bool, byClick);
         QFETCH(QString, after);
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         SetStates(window, before);
         QCOMPARE(States(window), before);
         QCheckBox* target = Sponsor(window, box);
@@ -69,6 +71,7 @@ private slots:
 
     void noBoxIsCheckedAtStart() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         QCOMPARE(States(window), QStringLiteral("---"));
     }
 };

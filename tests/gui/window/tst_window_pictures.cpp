@@ -46,6 +46,7 @@ private slots:
     void eachTab() {
         QFETCH(int, tab);
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         frmMainProbe::FillSelectionBoxes(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -57,6 +58,7 @@ private slots:
 
     void versionDialog() {
         frmMain window;
+        frmMainProbe::FinishBuilding(window);  // as once on screen
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QAction*>(QStringLiteral("version"))->trigger();
