@@ -9,7 +9,7 @@
 //   save.Open>save.Write the temporary file made, owner and permissions given
 //   save.Write>save.Sync the bytes written and synced
 //   save.Commit>save.Committed  the exchange, the comparison of what was swapped out, the folder
-//   save.Committed>end   pruning the backups, unlocking
+//   save.Committed>end   unlocking (the pruning follows apart, as after the message)
 //
 // After the run it prints the write's median against the floor's, and the ratio. The machine
 // this runs on may be shared: run the two interleaved and repeated, and read medians only.
@@ -82,8 +82,9 @@ void BM_Write(benchmark::State& state) {
     ReadResult read = ReadSaveData(path);
     for (int i = 0; i < BackupsKept; ++i) {
         read.data.Money = -i;
-        if (!WriteSaveData(path, read.data, read.options).ok())
-            return state.SkipWithError("write failed");
+        const SaveResult written = WriteSaveData(path, read.data, read.options);
+        if (!written.ok()) return state.SkipWithError("write failed");
+        PruneAfterWrite(path, written);
     }
 
     std::vector<std::pair<std::string, Clock::time_point>> marks;
@@ -101,6 +102,9 @@ void BM_Write(benchmark::State& state) {
         const SaveResult written = WriteSaveData(path, read.data, read.options);
         marks.emplace_back("end", Clock::now());
         if (!written.ok()) return state.SkipWithError("write failed");
+        const auto pruneStart = Clock::now();
+        PruneAfterWrite(path, written);
+        steps["prune (after the message)"] += Microseconds(Clock::now() - pruneStart);
         state.SetIterationTime(
             std::chrono::duration<double>(marks.back().second - marks.front().second).count());
         for (size_t i = 1; i < marks.size(); ++i)

@@ -92,8 +92,9 @@ using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 //  lock → read the file as it is now → the edit (validity, names) → changed-since-load check →
 //  backup of the bytes just read (a new file) → new file written to a temporary and synced →
 //  commit, which puts the new file in place only while the file still holds the bytes just read
-//  (AtomicFile::setExpected) → prune old backups. Anything that fails before the commit, the
-//  commit included, removes the new backup again, so the backup folder is left as it was.
+//  (AtomicFile::setExpected). Anything that fails before the commit, the commit included,
+//  removes the new backup again, so the backup folder is left as it was. The old backups are
+//  pruned apart from it, once the caller has told the outcome (PruneAfterWrite).
 //
 // ownerIfMissing, when given, lets the sequence make the file when there is none (a restore
 // after the save was removed): with no bytes to keep there is no backup of them, and the new
@@ -183,11 +184,10 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         return failed({SaveStatus::CommitFailed, file.errorString()});
     }
 
-    if (!backup.isEmpty())
-        PruneBackups(path, backup);
-    else if (!ownBackup.isEmpty())
-        PruneBackups(path, ownBackup);
-    return {};
+    // Pruning waits until the caller has told the outcome (PruneAfterWrite).
+    SaveResult done;
+    done.backup = backup.isEmpty() ? ownBackup : backup;
+    return done;
 }
 
 SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveOptions& options,
@@ -239,6 +239,16 @@ SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOp
 SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
                                     const SaveOptions& options, const QByteArray& readImage) {
     return WriteSaveImage(path, data, options, &readImage);
+}
+
+void PruneAfterWrite(const QString& path, const SaveResult& written) {
+    if (!written.ok() || written.backup.isEmpty()) return;
+    const QFileInfo info(path);
+    // The same lock as a write's: no write of this program to the file runs beside the pruning,
+    // so that what a write compares and keeps (its stale files, its own link) stays in place.
+    FileLock lock(LockPath(info), OwnershipOf(path));
+    if (lock.lock(LockWaitMilliseconds) != FileLock::Result::Locked) return;
+    PruneBackups(path, written.backup);
 }
 
 SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath) {
