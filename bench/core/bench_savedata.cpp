@@ -79,8 +79,9 @@ void BM_FileRoundTrip(benchmark::State& state) {
     for (auto _ : state) {
         ReadResult read = ReadSaveData(path);
         read.data.Money += 1;
-        if (!WriteSaveData(path, read.data, read.options).ok())
-            return state.SkipWithError("write failed");
+        const SaveResult written = WriteSaveData(path, read.data, read.options);
+        if (!written.ok()) return state.SkipWithError("write failed");
+        PruneAfterWrite(path, written);  // as the editor does, after its message
     }
 }
 BENCHMARK(BM_FileRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();

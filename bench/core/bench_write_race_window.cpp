@@ -38,10 +38,12 @@ void BM_RaceWindow(benchmark::State& state) {
     double withCheck = 0;
     for (auto _ : state) {
         read.data.Money = ++money;
-        if (!WriteSaveData(path, read.data, read.options).ok()) {
+        const SaveResult written = WriteSaveData(path, read.data, read.options);
+        if (!written.ok()) {
             state.SkipWithError("write failed");
             break;
         }
+        PruneAfterWrite(path, written);
         state.SetIterationTime(double(renamed - afterCheck) / 1e9);
         withCheck += double(renamed - beforeCheck) / 1e3;
     }

@@ -5,14 +5,26 @@
 //
 //   start>backup.Open    lock, stale files, read, encode, backup folder, backup name
 //   backup.*             the backup as a copy (an atomic file of its own), where one is made
-//   >save.Open           from the backup's end (or from start) to the new file's open
+//   >save.Open           from the backup's end (or from start) to the new file's open: the
+//                        backup as a hard link to the old file (its data synced only when the
+//                        old file changed lately)
 //   save.Open>save.Write the temporary file made, owner and permissions given
 //   save.Write>save.Sync the bytes written and synced
+//   save.Sync>save.Commit       the backup folder synced (the link's name)
 //   save.Commit>save.Committed  the exchange, the comparison of what was swapped out, the folder
-//   save.Committed>end   pruning the backups, unlocking
+//   save.Committed>end   unlocking
+//   prune (after the message)   the pruning, which follows the write (the player does not
+//                        wait for it), timed apart and not in the write's time
+//   flushes              the flushes to disk a write makes (files, data, folders)
 //
-// After the run it prints the write's median against the floor's, and the ratio. The machine
-// this runs on may be shared: run the two interleaved and repeated, and read medians only.
+// BM_Write models the usual case: the save was written by the game some time before the editor
+// writes it (each write's old file is taken to have changed an hour earlier, FileAgeShift, as
+// no program can make a file), so the old file's data are on the disk already. BM_WriteJustChanged
+// writes a save changed a moment before, whose data the write syncs as well. Twenty backups are
+// there before, so that every write's pruning removes one.
+//
+// After the run it prints each write's median against the floor's, and the ratio. The machine
+// this runs on may be shared: run them interleaved and repeated, and read medians only.
 //
 //   build/bench/bench_write_steps --benchmark_repetitions=21
 //   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
@@ -26,10 +38,12 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/AtomicFile.h"
+#include "core/base/FileSystem.h"
 #include "core/savedata/SaveBackup.h"
 #include "core/savedata/SaveFile.h"
 #include "support/SaveImageBuilder.h"
@@ -74,16 +88,18 @@ const char* StepName(AtomicFile::Step step) {
 }
 
 // The write as the window makes it: the values read once, one field changed per write, twenty
-// backups already there so that every write prunes one.
-void BM_Write(benchmark::State& state) {
+// backups already there so that every write prunes one; the old file written long before
+// (changedLately false) or a moment before.
+void WriteSteps(benchmark::State& state, bool changedLately) {
     QTemporaryDir dir(BenchFolder() + QStringLiteral("/bench_write_steps-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("SAVEDATA.CDS"));
     if (!BenchImage().writeTo(path)) return state.SkipWithError("cannot write the save");
     ReadResult read = ReadSaveData(path);
     for (int i = 0; i < BackupsKept; ++i) {
         read.data.Money = -i;
-        if (!WriteSaveData(path, read.data, read.options).ok())
-            return state.SkipWithError("write failed");
+        const SaveResult written = WriteSaveData(path, read.data, read.options);
+        if (!written.ok()) return state.SkipWithError("write failed");
+        PruneAfterWrite(path, written);
     }
 
     std::vector<std::pair<std::string, Clock::time_point>> marks;
@@ -93,6 +109,10 @@ void BM_Write(benchmark::State& state) {
         return QString();
     });
     std::map<std::string, double> steps;
+    double flushes = 0;
+    const SyncWatch watch([&](SyncKind, const QString&) { ++flushes; });
+    std::optional<FileAgeShift> longBefore;
+    if (!changedLately) longBefore.emplace(2 * WrittenBackSeconds);
     qint32 money = 0;
     for (auto _ : state) {
         read.data.Money = ++money;
@@ -101,6 +121,9 @@ void BM_Write(benchmark::State& state) {
         const SaveResult written = WriteSaveData(path, read.data, read.options);
         marks.emplace_back("end", Clock::now());
         if (!written.ok()) return state.SkipWithError("write failed");
+        const auto pruneStart = Clock::now();
+        PruneAfterWrite(path, written);
+        steps["prune (after the message)"] += Microseconds(Clock::now() - pruneStart);
         state.SetIterationTime(
             std::chrono::duration<double>(marks.back().second - marks.front().second).count());
         for (size_t i = 1; i < marks.size(); ++i)
@@ -109,8 +132,14 @@ void BM_Write(benchmark::State& state) {
     }
     for (const auto& [name, total] : steps)
         state.counters[name] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["flushes"] = benchmark::Counter(flushes, benchmark::Counter::kAvgIterations);
 }
+
+void BM_Write(benchmark::State& state) { WriteSteps(state, false); }
 BENCHMARK(BM_Write)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_WriteJustChanged(benchmark::State& state) { WriteSteps(state, true); }
+BENCHMARK(BM_WriteJustChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The floor, as plain system calls.
 void BM_WriteFloor(benchmark::State& state) {
@@ -168,10 +197,15 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (times_.count("BM_Write") && times_.count("BM_WriteFloor") &&
-            times_["BM_WriteFloor"] > 0)
-            std::printf("write %.1f µs, floor %.1f µs: %.2f× the floor\n", times_["BM_Write"],
-                        times_["BM_WriteFloor"], times_["BM_Write"] / times_["BM_WriteFloor"]);
+        if (!times_.count("BM_WriteFloor") || times_["BM_WriteFloor"] <= 0) return;
+        const double floor = times_["BM_WriteFloor"];
+        for (const auto& [name, what] :
+             {std::pair<std::string, const char*>{"BM_Write", "write"},
+              {"BM_WriteJustChanged", "write of a save changed just before"}}) {
+            if (times_.count(name))
+                std::printf("%s %.1f µs, floor %.1f µs: %.2f× the floor\n", what, times_[name],
+                            floor, times_[name] / floor);
+        }
     }
 
 private:

@@ -100,9 +100,11 @@ int WriteCommand(const QString& path, const QString& jsonSource, QIODevice& in, 
         return CliBadInput;
     }
     // The file was read a moment ago; should anything have saved into it since, it is not
-    // overwritten. The write keeps a backup of the bytes it replaces.
+    // overwritten. The write keeps a backup of the bytes it replaces; the oldest backups are
+    // pruned once its outcome is known.
     const SaveResult written = document.Write(data, options);
     if (!written.ok()) return WriteFailure(err, path, written);
+    PruneAfterWrite(path, written);
     return CliOk;
 }
 
@@ -138,7 +140,10 @@ int BackupsCommand(const QString& path, QTextStream& out, QTextStream& err) {
 
 int RestoreCommand(const QString& path, const QString& backup, QTextStream& err) {
     const SaveResult restored = RestoreSaveBackup(path, backup);
-    if (restored.ok()) return CliOk;
+    if (restored.ok()) {
+        PruneAfterWrite(path, restored);
+        return CliOk;
+    }
     // A fault of the backup's own names the backup, and the system's reason after it.
     if (restored.detail == backup || restored.detail.startsWith(backup + QStringLiteral(": "))) {
         const QString reason = restored.detail.mid(backup.size() + 2);

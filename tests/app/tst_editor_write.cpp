@@ -42,6 +42,7 @@ private slots:
     void withoutFileAsksForOne();
     void invalidAfterValidWritesNeither();
     void writeKeepsBackupOfFileAsItWas();
+    void backupsPrunedOnceTheMessageIsShown();
     void failedWrite_data();
     void failedWrite();
     void changedByGame_data();
@@ -408,6 +409,40 @@ void EditorWrite::writeKeepsBackupOfFileAsItWas() {
     QCOMPARE(backups.size(), 1);
     QVERIFY(ReadFileBytes(backups.first()) == image);
     QCOMPARE(I32At(ReadFileBytes(save), 153), 5);
+}
+
+// Twenty backups from before: the write's own backup is the twenty-first while its message is
+// shown, and the oldest is gone once the player has had it, before anything else can write; the
+// next write again finds twenty.
+void EditorWrite::backupsPrunedOnceTheMessageIsShown() {
+    WindowFixture h;
+    const QByteArray image = RichSaveImage();
+    const QString save = h.putSave(image);
+    const QDateTime before(QDate(2020, 1, 1), QTime(12, 0));
+    for (int i = 0; i < BackupsKept; ++i)
+        QVERIFY(WriteNewBackup(save, "old" + QByteArray::number(i), before.addSecs(i)).ok());
+    const QStringList old = ListBackups(save);
+    StartWith(h, save);
+    QList<QStringList> whileShown;
+    h.prompts.whileShown = [&](const QString&) { whileShown.append(ListBackups(save)); };
+
+    WindowFixture::type(h.spin("uctMoney(0)"), "5");
+    Write(h);
+    QCOMPARE(h.messages, QStringList{SaveMessages::WriteDone});
+    QCOMPARE(whileShown.size(), 1);
+    QCOMPARE(whileShown[0].size(), BackupsKept + 1);
+    QCOMPARE(whileShown[0].mid(0, BackupsKept), old);
+    const QStringList afterFirst = ListBackups(save);
+    QCOMPARE(afterFirst, whileShown[0].mid(1));
+    QVERIFY(ReadFileBytes(afterFirst.last()) == image);
+
+    WindowFixture::type(h.spin("uctMoney(0)"), "6");
+    Write(h);
+    QCOMPARE(whileShown.size(), 2);
+    QCOMPARE(whileShown[1].size(), BackupsKept + 1);
+    QCOMPARE(whileShown[1].mid(0, BackupsKept), afterFirst);
+    QCOMPARE(ListBackups(save), whileShown[1].mid(1));
+    QCOMPARE(I32At(ReadFileBytes(ListBackups(save).last()), 153), 5);
 }
 
 enum class Spoil {

@@ -60,6 +60,8 @@ private slots:
     void gameSaveLandingBeforeTheRenameIsKept();
     void commitFailureKeepsFileAndBackups();
     void backupsListedNewestFirst();
+    void oldestBackupPrunedAfterTheOutcome_data();
+    void oldestBackupPrunedAfterTheOutcome();
     void restoreWritesTheBackupBack();
     void restoreRefusals();
     void restoreMessageNamesTheFileItIsAbout_data();
@@ -238,6 +240,38 @@ void TestCliInputAndBackups::backupsListedNewestFirst() {
         QCOMPARE(entry["SameAsFile"].toBool(), i == 1);
     }
     QCOMPARE(RunWithBytes({"backups", dir_->filePath("none.cds")}).status, 1);
+}
+
+// Twenty backups from before: at the commit the write's own backup is the twenty-first, and
+// once the command has its outcome the oldest is gone; restore prunes alike.
+void TestCliInputAndBackups::oldestBackupPrunedAfterTheOutcome_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("write") << false;
+    QTest::newRow("restore") << true;
+}
+
+void TestCliInputAndBackups::oldestBackupPrunedAfterTheOutcome() {
+    QFETCH(bool, restore);
+    const QDateTime before(QDate(2020, 1, 1), QTime(12, 0));
+    for (int i = 0; i < BackupsKept; ++i)
+        QVERIFY(WriteNewBackup(savePath(), SaveImageBuilder().i32(153, i), before.addSecs(i)).ok());
+    const QStringList old = ListBackups(savePath());
+    std::optional<QStringList> atCommit;
+    const AtomicFileFault committed([&](AtomicFile::Step step, const QString& path) {
+        if (step == AtomicFile::Step::Committed && path == savePath())
+            atCommit = ListBackups(savePath());
+        return QString();
+    });
+    const CliRun run = restore
+                           ? RunWithBytes({"restore", savePath(), old.last()})
+                           : RunWithBytes({"write", savePath()}, R"({"SaveData": {"Money": 9}})");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(atCommit.has_value());
+    QCOMPARE(atCommit->size(), BackupsKept + 1);
+    QCOMPARE(atCommit->mid(0, BackupsKept), old);
+    QCOMPARE(ListBackups(savePath()), atCommit->mid(1));
+    QCOMPARE(ReadFileBytes(atCommit->last()), SaveImageBuilder().image());
 }
 
 void TestCliInputAndBackups::restoreWritesTheBackupBack() {

@@ -1,6 +1,9 @@
 #include "support/RecordingPrompts.h"
 
-void RecordingPrompts::ShowMessage(const QString& text) { messages.append(text); }
+void RecordingPrompts::ShowMessage(const QString& text) {
+    messages.append(text);
+    if (whileShown) whileShown(text);
+}
 
 Prompts::Answer RecordingPrompts::Ask(const Question& question) {
     questions.append(question.text);

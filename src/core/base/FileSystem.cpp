@@ -23,6 +23,7 @@ QString LastSystemError() {
 #ifdef Q_OS_UNIX
 
 QString SyncToDisk(int handle) {
+    SyncWatch::Tell(SyncKind::File, {});
     if (::fsync(handle) != 0) return LastSystemError();
     return {};
 }
@@ -43,6 +44,7 @@ FileOwnership OwnershipOf(const QString& path) {
                             {}};
     ownership.device = static_cast<quint64>(info.st_dev);
     ownership.fileNumber = static_cast<quint64>(info.st_ino);
+    ownership.changedAt = static_cast<qint64>(info.st_ctime);
     return ownership;
 }
 
@@ -50,6 +52,7 @@ QString SyncDataAt(const QString& path) {
     errno = 0;
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) return LastSystemError();
+    SyncWatch::Tell(SyncKind::Data, path);
     QString reason;
     if (::fdatasync(handle) != 0) reason = LastSystemError();
     ::close(handle);
@@ -61,6 +64,7 @@ QString SyncFolder(const QString& path) {
     const int handle =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) return LastSystemError();
+    SyncWatch::Tell(SyncKind::Folder, path);
     QString reason;
     // Some file systems have nothing to sync for a folder and say so.
     if (::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP) reason = LastSystemError();

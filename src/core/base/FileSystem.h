@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // The few file-system facts and calls Qt does not offer, for every platform (FileSystem.cpp for
 // POSIX, FileSystemWindows.cpp for Windows); the save's other system calls sit in SharedRead and
@@ -26,6 +27,9 @@ struct FileOwnership {
     // Which file it is: two names of one file have the same device and file number.
     quint64 device = 0;
     quint64 fileNumber = 0;
+    // When the file last changed (its data, names or permissions: the system's change time,
+    // which no program can set back), in seconds since the epoch; 0 when unknown.
+    qint64 changedAt = 0;
 
     bool sameFileAs(const FileOwnership& other) const {
         return known && other.known && device == other.device && fileNumber == other.fileNumber;
@@ -73,6 +77,53 @@ QString SyncDataAt(const QString& path);
 // into it outlasts a power cut as well as a crash. Empty, or the system's reason; a system or
 // file system that cannot sync a folder answers empty.
 QString SyncFolder(const QString& path);
+
+// How long after its last change a file's data are on the disk whoever wrote them: the system
+// writes dirty data back by itself, Linux after 30 seconds (dirty_expire_centisecs), set-ups that
+// spare a laptop's disk after 10 minutes at most. An hour leaves room beyond those, and for a
+// clock moved forward meanwhile.
+inline constexpr qint64 WrittenBackSeconds = 3600;
+
+// Whether the file's data may still be in the system's memory only, so that a power cut could
+// lose them: it changed less than WrittenBackSeconds before now (seconds since the epoch), or at
+// a time that is unknown or ahead of now.
+bool MayBeInMemoryOnly(const FileOwnership& file, qint64 now);
+
+// A seam for tests and benchmarks: while a FileAgeShift lives, MayBeInMemoryOnly takes every
+// file to have changed that many seconds earlier than it did, as no program can make a file.
+class FileAgeShift {
+public:
+    explicit FileAgeShift(qint64 seconds);
+    ~FileAgeShift();
+    FileAgeShift(const FileAgeShift&) = delete;
+    FileAgeShift& operator=(const FileAgeShift&) = delete;
+
+    static qint64 Seconds();
+
+private:
+    qint64 previous_;
+};
+
+// What a flush to disk flushes: an open file whole (SyncToDisk), a file's data (SyncDataAt), a
+// folder's entries (SyncFolder).
+enum class SyncKind { File, Data, Folder };
+
+// A seam for tests and benchmarks: while a SyncWatch lives, every flush that reaches the system
+// is told to it first, with the path (empty for SyncToDisk, which has only a handle). A system
+// or file system with nothing to flush (a folder on Windows) tells nothing.
+class SyncWatch {
+public:
+    using Hook = std::function<void(SyncKind kind, const QString& path)>;
+    explicit SyncWatch(Hook hook);
+    ~SyncWatch();
+    SyncWatch(const SyncWatch&) = delete;
+    SyncWatch& operator=(const SyncWatch&) = delete;
+
+    static void Tell(SyncKind kind, const QString& path);
+
+private:
+    Hook previous_;
+};
 
 enum class LinkOutcome { Done, Unsupported, TargetExists, Failed };
 

@@ -43,6 +43,7 @@ QString LastSystemError() {
 QString SyncToDisk(int handle) {
     const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
     if (file == INVALID_HANDLE_VALUE) return QStringLiteral("no file to flush");
+    SyncWatch::Tell(SyncKind::File, {});
     if (!FlushFileBuffers(file)) return SystemMessage(GetLastError());
     return {};
 }
@@ -78,6 +79,7 @@ QString SyncDataAt(const QString& path) {
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return SystemMessage(GetLastError());
+    SyncWatch::Tell(SyncKind::Data, path);
     QString reason;
     if (!FlushFileBuffers(file)) reason = SystemMessage(GetLastError());
     CloseHandle(file);

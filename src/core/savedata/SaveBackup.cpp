@@ -199,7 +199,8 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
 }
 
 SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
-                         const FileOwnership& read, const QDateTime& now, QString* fileWritten) {
+                         const FileOwnership& read, const QDateTime& now, QString* fileWritten,
+                         bool* linkedOut) {
     FileOwnership owner;
     if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
     QString path;
@@ -213,7 +214,11 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
             case LinkOutcome::Done:
                 // Still the file that was read (not one renamed into its place meanwhile), and
                 // its bytes on the disk, not only in memory: the game need not have synced them.
-                linked = OwnershipOf(path).sameFileAs(read) && SyncDataAt(path).isEmpty();
+                // A file that last changed long ago (read's time, from before the link, which
+                // changes it) has been written back by the system; one changed lately is synced.
+                linked = OwnershipOf(path).sameFileAs(read) &&
+                         (!MayBeInMemoryOnly(read, QDateTime::currentSecsSinceEpoch()) ||
+                          SyncDataAt(path).isEmpty());
                 if (!linked) QFile::remove(path);
                 break;
             case LinkOutcome::TargetExists:
@@ -227,6 +232,7 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
     if (!linked)
         if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
+    if (linkedOut) *linkedOut = linked;
     return {};
 }
 

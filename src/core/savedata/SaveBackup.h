@@ -38,12 +38,14 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes,
 // where the file system allows one and the save is still read, the file that read gives (the
 // save's OwnershipOf then, with bytes its content): the write that follows gives the save a new
 // file, and the old one then lives on as the backup, its bytes not copied. Its data is synced
-// first. Where no link can be made, or the save has permission bits a backup does not get, the
-// backup is a copy of bytes as WriteNewBackup makes it.
+// first unless read says it last changed long ago (MayBeInMemoryOnly). Where no link can be
+// made, or the save has permission bits a backup does not get, the backup is a copy of bytes as
+// WriteNewBackup makes it. linked receives which: a copy's name is on the disk already (its
+// atomic write synced the folder), a link's only once the caller syncs the backup folder.
 SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
                          const FileOwnership& read,
                          const QDateTime& now = QDateTime::currentDateTime(),
-                         QString* fileWritten = nullptr);
+                         QString* fileWritten = nullptr, bool* linked = nullptr);
 
 // Moves the file at file into the backup folder as a new backup named after now (copies it
 // there and then removes it where it cannot be moved): bytes that must not be lost, kept where

@@ -30,7 +30,8 @@ public:
     const SaveOptions& Options() const { return options_; }
 
     // Writes data and options over the file unless it no longer holds the bytes read
-    // (ChangedOnDisk: nothing written, no backup made; the caller decides what then).
+    // (ChangedOnDisk: nothing written, no backup made; the caller decides what then). Prunes
+    // no backups: the caller does once it has told the outcome (PruneAfterWrite).
     SaveResult Write(const SaveData& data, const SaveOptions& options) const;
     // As Write, with the edit applied to a copy of the values read.
     SaveResult Write(const Edit& edit) const;

@@ -92,9 +92,23 @@ using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 //  lock → read the file as it is now → the edit (validity, names) → changed-since-load check →
 //  backup of the bytes just read (a new file) → new file written to a temporary and synced →
 //  commit, which puts the new file in place only while the file still holds the bytes just read
-//  (AtomicFile::setExpected) → prune old backups. Anything that fails before the commit, the
-//  commit included, removes the new backup again, so the backup folder is left as it was.
+//  (AtomicFile::setExpected). Anything that fails before the commit, the commit included,
+//  removes the new backup again, so the backup folder is left as it was. The old backups are
+//  pruned apart from it, once the caller has told the outcome (PruneAfterWrite).
 //
+// The flushes, and what a power cut at each point leaves (a crash of the program alone leaves
+// the same, or better: what it wrote is in the system's memory and reaches the disk):
+//  - the backup's data, only when the old file changed lately (MayBeInMemoryOnly): the game may
+//    not have synced its save, and without this the backup could come back empty after the
+//    rename made it the only copy of those bytes. A cut before it leaves the old save as it was.
+//  - the new file, once (AtomicFile::sync): a cut before the rename leaves the old save, and a
+//    temporary file the next write keeps or removes (KeepStaleTemporaryFiles).
+//  - the backup folder, when the backup is a link (a copy's own commit synced it): its name on
+//    the disk before the save's rename, for file systems that do not keep the order of changes
+//    in different folders; a cut before it leaves the old save and perhaps the link, which the
+//    next write takes for its own backup.
+//  - the save's folder, after the rename (AtomicFile::commit): the commit is durable once it
+//    returns; a cut before it leaves the old save or the new one, each whole, and the backup.
 // ownerIfMissing, when given, lets the sequence make the file when there is none (a restore
 // after the save was removed): with no bytes to keep there is no backup of them, and the new
 // file gets that owner and those permissions, and is made only while no file has the name.
@@ -131,6 +145,10 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         if (ownership.links > quint64(own.size()) + 1)
             return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
         ownBackup = own.last();
+        // Made by a write that was cut off, perhaps a moment ago: flushed as a new link is.
+        if (MayBeInMemoryOnly(ownership, QDateTime::currentSecsSinceEpoch()))
+            if (const QString reason = SyncDataAt(ownBackup); !reason.isEmpty())
+                return {SaveStatus::BackupFailed, ownBackup + QStringLiteral(": ") + reason};
     }
 
     // The backup holds exactly the bytes this write replaces, read once above: the file itself
@@ -138,14 +156,15 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     const QString backupFolder = BackupFolderPath(path);
     const bool hadBackupFolder = QFileInfo::exists(backupFolder);
     QString backup;
+    bool linked = false;
     const auto failed = [&](SaveResult result) {
         if (!backup.isEmpty()) QFile::remove(backup);
         if (!hadBackupFolder) QDir().rmdir(backupFolder);
         return result;
     };
     if (!missing && ownBackup.isEmpty()) {
-        if (SaveResult made =
-                LinkNewBackup(path, current, ownership, QDateTime::currentDateTime(), &backup);
+        if (SaveResult made = LinkNewBackup(path, current, ownership, QDateTime::currentDateTime(),
+                                            &backup, &linked);
             !made.ok())
             return failed(made);
     }
@@ -167,8 +186,9 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     if (!file.write(image) || !file.sync())
         return failed({SaveStatus::CommitFailed, file.errorString()});
     // The backup's name on the disk before the save's new one, so that no power cut can leave
-    // the new save without it.
-    if (!backup.isEmpty())
+    // the new save without it. After the new file's sync, which on a journalling file system
+    // has mostly written it already.
+    if (linked || !ownBackup.isEmpty())
         if (const QString reason = SyncFolder(backupFolder); !reason.isEmpty())
             return failed({SaveStatus::BackupFailed, backupFolder + QStringLiteral(": ") + reason});
     if (!file.commit()) {
@@ -183,11 +203,10 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         return failed({SaveStatus::CommitFailed, file.errorString()});
     }
 
-    if (!backup.isEmpty())
-        PruneBackups(path, backup);
-    else if (!ownBackup.isEmpty())
-        PruneBackups(path, ownBackup);
-    return {};
+    // Pruning waits until the caller has told the outcome (PruneAfterWrite).
+    SaveResult done;
+    done.backup = backup.isEmpty() ? ownBackup : backup;
+    return done;
 }
 
 SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveOptions& options,
@@ -239,6 +258,16 @@ SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOp
 SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
                                     const SaveOptions& options, const QByteArray& readImage) {
     return WriteSaveImage(path, data, options, &readImage);
+}
+
+void PruneAfterWrite(const QString& path, const SaveResult& written) {
+    if (!written.ok() || written.backup.isEmpty()) return;
+    const QFileInfo info(path);
+    // The same lock as a write's: no write of this program to the file runs beside the pruning,
+    // so that what a write compares and keeps (its stale files, its own link) stays in place.
+    FileLock lock(LockPath(info), OwnershipOf(path));
+    if (lock.lock(LockWaitMilliseconds) != FileLock::Result::Locked) return;
+    PruneBackups(path, written.backup);
 }
 
 SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath) {

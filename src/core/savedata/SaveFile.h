@@ -36,10 +36,11 @@ SaveResult ReadWholeFile(const QString& path, QByteArray& image);
 // The sequence: lock ("<file>.lock" beside it) → read → encode → backup of the bytes read into
 // the backup folder (SaveBackup.h; the old file itself under a second name where the file system
 // allows it) → temporary file, synced → the backup folder synced → a last check that the file
-// still holds the bytes read (ChangedOnDisk otherwise) → rename, the folder synced → prune the
-// oldest backups. A write that fails at any step leaves the file and the backup folder as they
-// were. A write cut off between its backup link and its commit leaves that link, which the next
-// write takes for its own backup rather than for another name of the file.
+// still holds the bytes read (ChangedOnDisk otherwise) → rename, the folder synced. A write that
+// fails at any step leaves the file and the backup folder as they were. A write cut off between
+// its backup link and its commit leaves that link, which the next write takes for its own backup
+// rather than for another name of the file. The oldest backups are not pruned here: the caller
+// prunes with PruneAfterWrite once it has told the outcome.
 SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options);
 
 // As WriteSaveData, but refuses with ChangedOnDisk, writing nothing and making no backup, when
@@ -53,4 +54,14 @@ SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
 // the backup is a save this editor can write (its status then, the backup's path first in the
 // detail); the bytes it replaces become a new backup first. A save that is gone is made again
 // (with no backup, there being nothing to keep), as long as no file takes its name meanwhile.
+// Prunes nothing, as WriteSaveData.
 SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath);
+
+// After a write that is done (written is its result), removes the oldest backups beyond
+// BackupsKept, counting back from the backup it made (PruneBackups). It takes the write's lock,
+// so that no other write of this program to the file runs meanwhile; when the lock cannot be had
+// within the write's wait, nothing is pruned, and the next write's pruning makes up for it. Kept
+// out of the write itself so that nobody waits for it: the window prunes once the player has
+// seen its message, navarune-cli once the write's outcome is known. A failed write, or one that
+// made no backup, prunes nothing.
+void PruneAfterWrite(const QString& path, const SaveResult& written);

@@ -46,6 +46,10 @@ struct SaveResult {
     // The field for name refusals ("FirstName", "Ships[2].Name"); the system's reason for
     // file errors.
     QString detail;
+    // After a write that is done: the backup holding the bytes it replaced (made by it, or the
+    // one a write cut off before its commit left), from which PruneAfterWrite counts back;
+    // empty when there is none (a save made anew).
+    QString backup;
 
     bool ok() const { return status == SaveStatus::Ok; }
     QString message() const;

@@ -178,9 +178,13 @@ bool OpenSave::Write() {
         prompts.ShowMessage(failure);
         return false;
     }
+    // The load replaces the document, and may change the save path.
+    const QString written = document.Path();
     emit Written();
     Load();
     prompts.ShowMessage(SaveMessages::WriteDone);
+    // The player has had the outcome; the old backups go while nobody waits for them.
+    PruneAfterWrite(written, result);
     return true;
 }
 
@@ -216,8 +220,10 @@ bool OpenSave::Restore(const QString& backupPath, const QDateTime& backupTime) {
         prompts.ShowMessage(failure);
         return false;
     }
+    const QString restoredPath = loaded_.SavePath;
     Load();
     prompts.ShowMessage(SaveMessages::RestoreDone);
+    PruneAfterWrite(restoredPath, restored);
     return true;
 }
 

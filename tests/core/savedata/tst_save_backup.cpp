@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/base/AtomicFile.h"
+#include "core/base/FileSystem.h"
 #include "core/savedata/SaveBackup.h"
 #include "core/savedata/SaveFile.h"
 #include "core/savedata/SaveImage.h"
@@ -40,17 +42,22 @@ private slots:
     void namesStayInOrderWhenTheClockGoesBack();
     void farFutureNameDoesNotDisplaceBackups();
     void pruningLeavesOtherFilesAlone();
+    void writeLeavesThePruningToItsCaller();
+    void failedWritePrunesNothing();
+    void pruningWaitsForAnotherWrite();
 
 private:
     QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
     QString backupFolder() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS.backup")); }
-    // Reads the save, sets the money and writes it back.
-    void writeMoney(qint32 money) {
+    // Reads the save, sets the money and writes it back; then prunes, as every caller does once
+    // it has told the outcome.
+    SaveResult writeMoney(qint32 money, bool prune = true) {
         ReadResult read = ReadSaveData(savePath());
-        QVERIFY2(read.ok(), qPrintable(read.message()));
+        if (!read.ok()) return {read.status, read.detail};
         read.data.Money = money;
         const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
-        QVERIFY2(written.ok(), qPrintable(written.message()));
+        if (prune) PruneAfterWrite(savePath(), written);
+        return written;
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
@@ -64,7 +71,7 @@ void TestSaveBackup::init() {
 
 void TestSaveBackup::writeKeepsTheBytesItReplaces() {
     const QByteArray before = ReadFileBytes(savePath());
-    writeMoney(123456);
+    QVERIFY(writeMoney(123456).ok());
     QCOMPARE(BackupFolderPath(savePath()), backupFolder());
     const QStringList backups = ListBackups(savePath());
     QCOMPARE(backups.size(), 1);
@@ -84,7 +91,7 @@ void TestSaveBackup::writeKeepsTheBytesItReplaces() {
 void TestSaveBackup::newestTwentyAreKept() {
     const QByteArray original = ReadFileBytes(savePath());
     QVERIFY(DecodeSaveImage(original).data.Money > 21);
-    for (int n = 1; n <= 21; ++n) writeMoney(n);
+    for (int n = 1; n <= 21; ++n) QVERIFY(writeMoney(n).ok());
     const QStringList backups = ListBackups(savePath());
     QCOMPARE(BackupsKept, 20);
     QCOMPARE(backups.size(), 20);
@@ -217,6 +224,65 @@ void TestSaveBackup::pruningLeavesOtherFilesAlone() {
     QCOMPARE(ReadFileBytes(backups.last()), QByteArray::number(BackupsKept + 4));
     for (const QString& name : others)
         QVERIFY2(QFile::exists(QDir(backupFolder()).filePath(name)), qPrintable(name));
+}
+
+// The write itself keeps every backup: the twenty-first stays until its caller prunes, which
+// then removes the oldest, the backup the write made being the newest counted.
+void TestSaveBackup::writeLeavesThePruningToItsCaller() {
+    for (int n = 1; n <= BackupsKept; ++n) QVERIFY(writeMoney(n).ok());
+    const QStringList twenty = ListBackups(savePath());
+    QCOMPARE(twenty.size(), BackupsKept);
+    const SaveResult written = writeMoney(99, false);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    const QStringList all = ListBackups(savePath());
+    QCOMPARE(all.size(), BackupsKept + 1);
+    QCOMPARE(all.mid(0, BackupsKept), twenty);
+    QCOMPARE(written.backup, all.last());
+    QCOMPARE(DecodeSaveImage(ReadFileBytes(written.backup)).data.Money, BackupsKept);
+
+    PruneAfterWrite(savePath(), written);
+    QCOMPARE(ListBackups(savePath()), all.mid(1));
+    PruneAfterWrite(savePath(), written);  // once more: nothing beyond the twenty is left
+    QCOMPARE(ListBackups(savePath()), all.mid(1));
+}
+
+// A write refused at its commit made no backup that stays, and its result prunes nothing, even
+// with more than twenty backups there.
+void TestSaveBackup::failedWritePrunesNothing() {
+    for (int n = 1; n <= BackupsKept + 1; ++n) QVERIFY(writeMoney(n, false).ok());
+    const QStringList backups = ListBackups(savePath());
+    QCOMPARE(backups.size(), BackupsKept + 1);
+    const AtomicFileFault fault([this](AtomicFile::Step step, const QString& path) {
+        return step == AtomicFile::Step::Commit && path == savePath()
+                   ? QStringLiteral("Read-only file system")
+                   : QString();
+    });
+    SaveResult failed = writeMoney(5, false);
+    QCOMPARE(failed.status, SaveStatus::CommitFailed);
+    QVERIFY(failed.backup.isEmpty());
+    failed.backup = backups.last();  // told a backup all the same, a failure still prunes none
+    PruneAfterWrite(savePath(), failed);
+    QCOMPARE(ListBackups(savePath()), backups);
+}
+
+// The pruning takes the write's lock: while another write of the program holds it, the backups
+// are left as they are (that write's own pruning makes up for it), and once it has let go the
+// same pruning goes through.
+void TestSaveBackup::pruningWaitsForAnotherWrite() {
+    for (int n = 1; n <= BackupsKept; ++n) QVERIFY(writeMoney(n).ok());
+    const SaveResult written = writeMoney(99, false);
+    QVERIFY(written.ok());
+    const QStringList all = ListBackups(savePath());
+    QCOMPARE(all.size(), BackupsKept + 1);
+    {
+        FileLock other(savePath() + QStringLiteral(".lock"));
+        QCOMPARE(other.lock(0), FileLock::Result::Locked);
+        PruneAfterWrite(savePath(), written);
+        QCOMPARE(ListBackups(savePath()), all);
+    }
+    PruneAfterWrite(savePath(), written);
+    QCOMPARE(ListBackups(savePath()), all.mid(1));
+    QVERIFY(!QFile::exists(savePath() + QStringLiteral(".lock")));
 }
 
 QTEST_APPLESS_MAIN(TestSaveBackup)

@@ -145,7 +145,9 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     ReadResult read = ReadSaveData(path);
     QVERIFY(read.ok());
     read.data.Money = 31337;
-    QVERIFY(WriteSaveData(path, read.data, read.options).ok());
+    const SaveResult last = WriteSaveData(path, read.data, read.options);
+    QVERIFY(last.ok());
+    PruneAfterWrite(path, last);
     QCOMPARE(ReadSaveData(path).data.Money, 31337);
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
     QStringList stale;

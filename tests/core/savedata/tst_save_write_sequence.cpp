@@ -37,6 +37,8 @@ private slots:
     void writeCutOffBetweenLinkAndRename_data();
     void writeCutOffBetweenLinkAndRename();
     void otherNameBesideOwnLinkRefused();
+    void flushesInOrder_data();
+    void flushesInOrder();
     void staleTemporaryFileKeptUnlessKeptAlready_data();
     void staleTemporaryFileKeptUnlessKeptAlready();
     void unreadableStaleTemporaryFileLeftAlone_data();
@@ -361,6 +363,91 @@ void TestSaveWriteSequence::writeCutOffBetweenLinkAndRename() {
     QCOMPARE(ReadFileBytes(link), before);
     QCOMPARE(OwnershipOf(link).links, quint64(1));
     QCOMPARE(OwnershipOf(savePath()).links, quint64(1));
+}
+
+void TestSaveWriteSequence::flushesInOrder_data() {
+    QTest::addColumn<bool>("changedLately");  // else the save changed long before the write
+    QTest::addColumn<bool>("copied");         // the save has a permission bit a backup has not
+    QTest::addColumn<bool>("cutOffBefore");   // a write cut off before its rename went before
+    QTest::addColumn<QStringList>("flushes");
+    const QStringList save{"file",        "Sync save",          "folder backup folder",
+                           "Commit save", "folder save folder", "Committed save"};
+    QTest::newRow("linked, the save written long before") << false << false << false << save;
+    QTest::newRow("linked, the save written just before")
+        << true << false << false << QStringList{"data backup"} + save;
+    QTest::newRow("the own link of a cut-off write, written just before")
+        << true << false << true << QStringList{"data backup"} + save;
+    QTest::newRow("the own link of a cut-off write, long before") << false << false << true << save;
+    const QStringList copy{"file", "Sync backup", "Commit backup", "folder backup folder",
+                           "Committed backup"};
+    QStringList savedAfterCopy = save;
+    savedAfterCopy.removeAll(QStringLiteral("folder backup folder"));
+    QTest::newRow("copied") << true << true << false << copy + savedAfterCopy;
+}
+
+// Each flush of a write, in order among the new file's steps: the old file's data only when it
+// may not be on the disk yet, the new file once, the backup's name before the save's rename
+// (once: a copy's commit has synced it), and the save's folder after the rename.
+void TestSaveWriteSequence::flushesInOrder() {
+    QFETCH(bool, changedLately);
+    QFETCH(bool, copied);
+    QFETCH(bool, cutOffBefore);
+    QFETCH(QStringList, flushes);
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the backup is copied, and NTFS journals folders without a flush");
+#endif
+    if (!MakesHardLinks(dir_->path())) QSKIP("the file system makes no hard links");
+    if (copied)
+        QVERIFY(QFile::setPermissions(
+            savePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const ReadResult read = withMoney(5);
+    if (cutOffBefore) {
+        const AtomicFileFault crash([&](AtomicFile::Step at, const QString& path) {
+            if (at == AtomicFile::Step::Commit && path == savePath()) throw CutOff();
+            return QString();
+        });
+        QVERIFY_THROWS_EXCEPTION(CutOff, WriteSaveData(savePath(), read.data, read.options));
+        QCOMPARE(OwnershipOf(savePath()).links, quint64(2));
+    }
+    const QString backupFolder = BackupFolderPath(savePath());
+    const auto name = [&](const QString& path) {
+        if (path == savePath()) return QStringLiteral("save");
+        if (path == backupFolder) return QStringLiteral("backup folder");
+        if (QFileInfo(path).absolutePath() == QFileInfo(backupFolder).absoluteFilePath())
+            return QStringLiteral("backup");
+        if (QFileInfo(path).absoluteFilePath() == QFileInfo(dir_->path()).absoluteFilePath())
+            return QStringLiteral("save folder");
+        return path;
+    };
+    QStringList seen;
+    const SyncWatch watch([&](SyncKind kind, const QString& path) {
+        switch (kind) {
+            case SyncKind::File:
+                seen.append(QStringLiteral("file"));
+                break;
+            case SyncKind::Data:
+                seen.append(QStringLiteral("data ") + name(path));
+                break;
+            case SyncKind::Folder:
+                seen.append(QStringLiteral("folder ") + name(path));
+                break;
+        }
+    });
+    const AtomicFileFault steps([&](AtomicFile::Step step, const QString& path) {
+        const char* what = step == AtomicFile::Step::Sync        ? "Sync"
+                           : step == AtomicFile::Step::Commit    ? "Commit"
+                           : step == AtomicFile::Step::Committed ? "Committed"
+                                                                 : nullptr;
+        if (what) seen.append(QLatin1String(what) + QLatin1Char(' ') + name(path));
+        return QString();
+    });
+    std::optional<FileAgeShift> longBefore;
+    if (!changedLately) longBefore.emplace(2 * WrittenBackSeconds);
+    const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QCOMPARE(seen, flushes);
+    QCOMPARE(ReadFileBytes(written.backup), original_);
+    QCOMPARE(OwnershipOf(written.backup).links, quint64(1));
 }
 
 // The own link does not hide a name of the file elsewhere: that one is still refused.

@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "write %d: %s\n", n, qPrintable(written.message()));
             return 1;
         }
+        // As the editor does after its message, so that a kill can land in the pruning too.
+        PruneAfterWrite(path, written);
         std::fputs("written\n", stdout);  // lets the parent tell where its kills landed
         std::fflush(stdout);
     }
