@@ -103,12 +103,13 @@ using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 //    rename made it the only copy of those bytes. A cut before it leaves the old save as it was.
 //  - the new file, once (AtomicFile::sync): a cut before the rename leaves the old save, and a
 //    temporary file the next write keeps or removes (KeepStaleTemporaryFiles).
-//  - the backup folder, when the backup is a link (a copy's own commit synced it): its name on
-//    the disk before the save's rename, for file systems that do not keep the order of changes
-//    in different folders; a cut before it leaves the old save and perhaps the link, which the
-//    next write takes for its own backup.
 //  - the save's folder, after the rename (AtomicFile::commit): the commit is durable once it
 //    returns; a cut before it leaves the old save or the new one, each whole, and the backup.
+//  - the backup folder, after the outcome has been told (PruneAfterWrite), where the user does
+//    not wait for it: a link's name is a change of that folder only. A journalling file system
+//    that keeps its changes in order (ext4, XFS) has it on the disk with the save's folder
+//    already; on one that does not, a cut between the two may leave the new save without the
+//    link, never without a save.
 // ownerIfMissing, when given, lets the sequence make the file when there is none (a restore
 // after the save was removed): with no bytes to keep there is no backup of them, and the new
 // file gets that owner and those permissions, and is made only while no file has the name.
@@ -185,12 +186,6 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     }
     if (!file.write(image) || !file.sync())
         return failed({SaveStatus::CommitFailed, file.errorString()});
-    // The backup's name on the disk before the save's new one, so that no power cut can leave
-    // the new save without it. After the new file's sync, which on a journalling file system
-    // has mostly written it already.
-    if (linked || !ownBackup.isEmpty())
-        if (const QString reason = SyncFolder(backupFolder); !reason.isEmpty())
-            return failed({SaveStatus::BackupFailed, backupFolder + QStringLiteral(": ") + reason});
     if (!file.commit()) {
         if (file.changedOnDisk()) {
             // The one message for a refused change that also says where the other bytes went.
@@ -263,11 +258,18 @@ SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
 void PruneAfterWrite(const QString& path, const SaveResult& written) {
     if (!written.ok() || written.backup.isEmpty()) return;
     const QFileInfo info(path);
-    // The same lock as a write's: no write of this program to the file runs beside the pruning,
-    // so that what a write compares and keeps (its stale files, its own link) stays in place.
-    FileLock lock(LockPath(info), OwnershipOf(path));
-    if (lock.lock(LockWaitMilliseconds) != FileLock::Result::Locked) return;
-    PruneBackups(path, written.backup);
+    {
+        // The same lock as a write's: no write of this program to the file runs beside the
+        // pruning, so that what a write compares and keeps (its stale files, its own link)
+        // stays in place.
+        FileLock lock(LockPath(info), OwnershipOf(path));
+        if (lock.lock(LockWaitMilliseconds) == FileLock::Result::Locked)
+            PruneBackups(path, written.backup);
+    }
+    // The new backup's name, and the pruned ones gone, on the disk. Nothing is left to tell
+    // when this fails: the save is written, and its backup is there for as long as the system
+    // runs.
+    SyncFolder(QFileInfo(written.backup).absolutePath());
 }
 
 SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath) {

@@ -63,5 +63,6 @@ SaveResult RestoreSaveBackup(const QString& savePath, const QString& backupPath)
 // within the write's wait, nothing is pruned, and the next write's pruning makes up for it. Kept
 // out of the write itself so that nobody waits for it: the window prunes once the player has
 // seen its message, navarune-cli once the write's outcome is known. A failed write, or one that
-// made no backup, prunes nothing.
+// made no backup, prunes nothing. Then it syncs the backup folder, so that the new backup's
+// name is on the disk (see the write sequence's flushes).
 void PruneAfterWrite(const QString& path, const SaveResult& written);

@@ -370,8 +370,9 @@ void TestSaveWriteSequence::flushesInOrder_data() {
     QTest::addColumn<bool>("copied");         // the save has a permission bit a backup has not
     QTest::addColumn<bool>("cutOffBefore");   // a write cut off before its rename went before
     QTest::addColumn<QStringList>("flushes");
-    const QStringList save{"file",        "Sync save",          "folder backup folder",
-                           "Commit save", "folder save folder", "Committed save"};
+    const QStringList save{
+        "file",           "Sync save", "Commit save",         "folder save folder",
+        "Committed save", "pruned",    "folder backup folder"};
     QTest::newRow("linked, the save written long before") << false << false << false << save;
     QTest::newRow("linked, the save written just before")
         << true << false << false << QStringList{"data backup"} + save;
@@ -380,14 +381,12 @@ void TestSaveWriteSequence::flushesInOrder_data() {
     QTest::newRow("the own link of a cut-off write, long before") << false << false << true << save;
     const QStringList copy{"file", "Sync backup", "Commit backup", "folder backup folder",
                            "Committed backup"};
-    QStringList savedAfterCopy = save;
-    savedAfterCopy.removeAll(QStringLiteral("folder backup folder"));
-    QTest::newRow("copied") << true << true << false << copy + savedAfterCopy;
+    QTest::newRow("copied") << true << true << false << copy + save;
 }
 
 // Each flush of a write, in order among the new file's steps: the old file's data only when it
-// may not be on the disk yet, the new file once, the backup's name before the save's rename
-// (once: a copy's commit has synced it), and the save's folder after the rename.
+// may not be on the disk yet, the new file once, the save's folder after the rename, and the
+// backup folder once the outcome has been told, with the pruning.
 void TestSaveWriteSequence::flushesInOrder() {
     QFETCH(bool, changedLately);
     QFETCH(bool, copied);
@@ -445,6 +444,8 @@ void TestSaveWriteSequence::flushesInOrder() {
     if (!changedLately) longBefore.emplace(2 * WrittenBackSeconds);
     const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
     QVERIFY2(written.ok(), qPrintable(written.message()));
+    seen.append(QStringLiteral("pruned"));
+    PruneAfterWrite(savePath(), written);
     QCOMPARE(seen, flushes);
     QCOMPARE(ReadFileBytes(written.backup), original_);
     QCOMPARE(OwnershipOf(written.backup).links, quint64(1));
