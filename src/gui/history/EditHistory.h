@@ -96,6 +96,8 @@ public:
     // far as the history knows.
     bool IsClean() const { return stack_.isClean(); }
     const QUndoStack& Stack() const { return stack_; }
+    // The window's controls as its snapshots list them, found once (again when tabs are added).
+    const WindowSnapshot::Scope& Scope() const { return scope_; }
 
 signals:
     // The window was put back to a snapshot (its controls raised no events).

@@ -134,7 +134,7 @@ void frmMain::RunUserAction(const QString& text, Command&& command) {
 void frmMain::StartLoad() {
     // Putting the first load's window back needs all of it.
     if (firstLoad_) BuildRemainingTabs();
-    const WindowSnapshot::Scope scope = WindowSnapshot::Scope::Of(ui_);
+    const WindowSnapshot::Scope& scope = history_->Scope();
     if (!firstLoad_) {
         firstLoad_ = WindowSnapshot::Take(scope, state_);
         return;
