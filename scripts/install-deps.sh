@@ -5,7 +5,8 @@ set -euo pipefail
 
 # dpkg-dev and file build the Debian package (dpkg-shlibdeps finds its dependencies);
 # lintian and appstream check it; clang-format checks the format. libxcb-damage0-dev: bench_coldstart watches the X server.
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libsimpleini-dev
+# lld links the tests.
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev lld qt6-base-dev libgl-dev libsimpleini-dev
           libbenchmark-dev fonts-ipafont dpkg-dev file lintian appstream
           qt6-translations-l10n nlohmann-json3-dev clang-format libxcb-damage0-dev)
 

@@ -42,7 +42,7 @@ run_fuzz_targets() {
     return 0
   fi
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$fuzz_cxx" \
-    -DNAVARUNE_FUZZ=ON -DNAVARUNE_BENCH=OFF > /dev/null
+    -DNAVARUNE_FUZZ=ON -DNAVARUNE_BENCH=OFF -DNAVARUNE_PCH=OFF > /dev/null
   cmake --build build-fuzz --target navarune_fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
   fuzz_work=build-fuzz/fuzz-work
   rm -rf "$fuzz_work"
