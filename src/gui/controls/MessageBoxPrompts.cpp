@@ -50,9 +50,21 @@ void SetButtonText(QMessageBox& box, QMessageBox::StandardButton button, const Q
 // The program's name: the window's own caption also names the open file's folder.
 QString MessageBoxPrompts::Title() const { return owner_ ? QStringLiteral("Navarune") : QString(); }
 
+// The box of a message is kept, hidden, for the next one: made once, with its window and its
+// widgets styled, it shows again without being built anew. A message raised while one is up
+// (from inside its event loop) gets a box of its own, as does one without an owner window.
 void MessageBoxPrompts::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);
-    box.exec();
+    if (!owner_ || (message_ && message_->isVisible())) {
+        QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);
+        box.exec();
+        return;
+    }
+    if (message_) {
+        message_->setText(text);
+    } else {
+        message_ = new QMessageBox(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);
+    }
+    message_->exec();
 }
 
 Prompts::Answer MessageBoxPrompts::Ask(const Question& question) {

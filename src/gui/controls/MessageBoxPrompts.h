@@ -5,6 +5,7 @@
 
 #include "gui/controls/Prompts.h"
 
+class QMessageBox;
 class QWidget;
 
 // The prompts as the user meets them: QMessageBox over the owner window, titled with its title,
@@ -21,4 +22,5 @@ private:
     QString Title() const;
 
     QPointer<QWidget> owner_;
+    QPointer<QMessageBox> message_;  // the message box, kept for the next message
 };

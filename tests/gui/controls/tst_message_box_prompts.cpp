@@ -2,6 +2,7 @@
 // buttons, default and Escape answers, titled with the owner window's title.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +67,47 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Navarune"));
         QCOMPARE(seen.text, QStringLiteral("書込完了!!"));
         QCOMPARE(seen.buttons.size(), 1);
+    }
+
+    // The box of a message is kept for the next one: it shows the next text as a box made
+    // for it would, pixel for pixel, and a message raised while one is up gets its own box.
+    void aKeptBoxShowsTheNextMessageAsANewOne() {
+        const QString first = QStringLiteral("書込完了!!");
+        const QString next = QStringLiteral("バックアップを作れないため書き込めません。");
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Ok); });
+        prompts_.ShowMessage(first);
+        QImage kept;
+        WhenBoxOpens(seen, [&kept](QMessageBox& box) {
+            kept = box.grab().toImage();
+            Click(box, QMessageBox::Ok);
+        });
+        prompts_.ShowMessage(next);
+        QCOMPARE(seen.text, next);
+
+        QMessageBox fresh(QMessageBox::NoIcon, QStringLiteral("Navarune"), next, QMessageBox::Ok,
+                          &owner_);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QVERIFY(!kept.isNull());
+        QCOMPARE(kept, fresh.grab().toImage());
+    }
+
+    void aMessageInsideAMessageGetsItsOwnBox() {
+        QStringList shown;
+        QTimer::singleShot(0, &owner_, [&] {
+            auto* outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            shown << (outer ? outer->text() : QString());
+            SeenBox seen;
+            WhenBoxOpens(seen, [&](QMessageBox& inner) {
+                shown << inner.text() << QString::number(&inner != outer);
+                Click(inner, QMessageBox::Ok);
+            });
+            prompts_.ShowMessage(QStringLiteral("inner"));
+            if (outer) Click(*outer, QMessageBox::Ok);
+        });
+        prompts_.ShowMessage(QStringLiteral("outer"));
+        QCOMPARE(shown, (QStringList{"outer", "inner", "1"}));
     }
 
     void yesNoAnswers_data() {
