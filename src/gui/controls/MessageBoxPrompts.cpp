@@ -50,6 +50,13 @@ void SetButtonText(QMessageBox& box, QMessageBox::StandardButton button, const Q
 // The program's name: the window's own caption also names the open file's folder.
 QString MessageBoxPrompts::Title() const { return owner_ ? QStringLiteral("Navarune") : QString(); }
 
+void MessageBoxPrompts::PrepareMessageBox() {
+    if (!owner_ || message_) return;
+    message_ = new QMessageBox(QMessageBox::NoIcon, Title(), QString(), QMessageBox::Ok, owner_);
+    message_->ensurePolished();
+    message_->winId();
+}
+
 // The box of a message is kept, hidden, for the next one: made once, with its window and its
 // widgets styled, it shows again without being built anew. A message raised while one is up
 // (from inside its event loop) gets a box of its own, as does one without an owner window.

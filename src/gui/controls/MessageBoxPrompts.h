@@ -15,6 +15,9 @@ public:
     explicit MessageBoxPrompts(QWidget* owner) : owner_(owner) {}
 
     void ShowMessage(const QString& text) override;
+    // Makes the box that messages show in ahead of the first one, hidden (at a moment the user
+    // does not wait for: after the owner's first paint).
+    void PrepareMessageBox();
     Answer Ask(const Question& question) override;
     QString ChooseOpenFile(const FileDialogSettings& settings) override;
 

@@ -24,16 +24,21 @@ void WarmUp(QWidget& window, const QStringList& texts) {
 // Waits for the window's first paint; the warm-up follows once that paint has been flushed.
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(QWidget& window, QStringList texts)
-        : QObject(&window), window_(&window), texts_(std::move(texts)) {
+    FirstPaintWatcher(QWidget& window, QStringList texts, std::function<void()> prepare)
+        : QObject(&window),
+          window_(&window),
+          texts_(std::move(texts)),
+          prepare_(std::move(prepare)) {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Paint) {
             window_->removeEventFilter(this);
-            QTimer::singleShot(0, window_, [window = window_, texts = texts_] {
-                if (window) WarmUp(*window, texts);
+            QTimer::singleShot(0, window_, [window = window_, texts = texts_, prepare = prepare_] {
+                if (!window) return;
+                WarmUp(*window, texts);
+                if (prepare) prepare();
             });
             deleteLater();
         }
@@ -43,10 +48,12 @@ public:
 private:
     QPointer<QWidget> window_;
     QStringList texts_;
+    std::function<void()> prepare_;
 };
 
 }  // namespace
 
-void WarmUpMessageBoxesAfterFirstPaint(QWidget& window, const QStringList& texts) {
-    new FirstPaintWatcher(window, texts);
+void WarmUpMessageBoxesAfterFirstPaint(QWidget& window, const QStringList& texts,
+                                       std::function<void()> prepare) {
+    new FirstPaintWatcher(window, texts, std::move(prepare));
 }

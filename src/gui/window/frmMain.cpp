@@ -53,14 +53,19 @@
 
 frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), iniFilePath_(iniFilePath) {
+    MessageBoxPrompts* messageBoxes = nullptr;
     if (!prompts_) {
-        ownPrompts_ = std::make_unique<MessageBoxPrompts>(this);
+        auto own = std::make_unique<MessageBoxPrompts>(this);
+        messageBoxes = own.get();
+        ownPrompts_ = std::move(own);
         prompts_ = ownPrompts_.get();
     }
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Navarune"));
     SetNavaruneIconSoon(*this);
-    WarmUpMessageBoxesAfterFirstPaint(*this, {SaveMessages::WriteDone});
+    WarmUpMessageBoxesAfterFirstPaint(*this, {SaveMessages::WriteDone}, [messageBoxes] {
+        if (messageBoxes) messageBoxes->PrepareMessageBox();
+    });
     setFont(WindowFont());
     // A fixed single border: minimize and close, no maximize, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

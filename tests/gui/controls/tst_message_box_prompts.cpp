@@ -69,20 +69,30 @@ private slots:
         QCOMPARE(seen.buttons.size(), 1);
     }
 
-    // The box of a message is kept for the next one: it shows the next text as a box made
-    // for it would, pixel for pixel, and a message raised while one is up gets its own box.
+    void aKeptBoxShowsTheNextMessageAsANewOne_data() {
+        QTest::addColumn<bool>("prepared");  // else kept from a message before
+        QTest::newRow("kept from the message before") << false;
+        QTest::newRow("made ahead") << true;
+    }
+    // The box of a message is kept for the next one, or made ahead: it shows the next text as a
+    // box made for it would, pixel for pixel.
     void aKeptBoxShowsTheNextMessageAsANewOne() {
-        const QString first = QStringLiteral("書込完了!!");
+        QFETCH(bool, prepared);
+        MessageBoxPrompts prompts(&owner_);
         const QString next = QStringLiteral("バックアップを作れないため書き込めません。");
         SeenBox seen;
-        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Ok); });
-        prompts_.ShowMessage(first);
+        if (prepared) {
+            prompts.PrepareMessageBox();
+        } else {
+            WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Ok); });
+            prompts.ShowMessage(QStringLiteral("書込完了!!"));
+        }
         QImage kept;
         WhenBoxOpens(seen, [&kept](QMessageBox& box) {
             kept = box.grab().toImage();
             Click(box, QMessageBox::Ok);
         });
-        prompts_.ShowMessage(next);
+        prompts.ShowMessage(next);
         QCOMPARE(seen.text, next);
 
         QMessageBox fresh(QMessageBox::NoIcon, QStringLiteral("Navarune"), next, QMessageBox::Ok,
