@@ -15,7 +15,8 @@
 //   save.Committed>end   unlocking
 //   prune (after the message)   the pruning, which follows the write (the player does not
 //                        wait for it), timed apart and not in the write's time
-//   flushes              the flushes to disk a write makes (files, data, folders)
+//   flushes              the flushes to disk a write and the pruning after it make (files,
+//                        data, folders)
 //
 // BM_Write models the usual case: the save was written by the game some time before the editor
 // writes it (each write's old file is taken to have changed an hour earlier, FileAgeShift, as
