@@ -3,6 +3,7 @@
 // player does first, and builds them once its first paint has been handled.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -58,7 +59,8 @@ QByteArray SaveBytes(const WindowFixture& h) {
 
 // Messages and questions with the fixture's own folder left out.
 QStringList InFolder(const WindowFixture& h, QStringList texts) {
-    texts.replaceInStrings(h.folder.path(), QStringLiteral("<folder>"));
+    // Messages name files as the system writes their paths (backslashes on Windows).
+    texts.replaceInStrings(QDir::toNativeSeparators(h.folder.path()), QStringLiteral("<folder>"));
     return texts;
 }
 
