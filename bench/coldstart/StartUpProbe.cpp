@@ -50,11 +50,14 @@ public:
         : QObject(parent), writes_(qEnvironmentVariableIntValue("NAVARUNE_PROBE_WRITES")) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Expose || !watched->isWindowType() || delivering_) {
+        if (!watched->isWindowType() || delivering_) return false;
+        auto* window = static_cast<QWindow*>(watched);
+        // A window hidden again (the kept message box) has its next expose as a first one.
+        if (event->type() == QEvent::Hide) {
+            seen_.remove(window);
             return false;
         }
-        auto* window = static_cast<QWindow*>(watched);
-        if (seen_.contains(window)) return false;
+        if (event->type() != QEvent::Expose || seen_.contains(window)) return false;
         // Deliver the expose here, so that the time after it has returned is known; the paint
         // of a newly shown widget window happens inside it.
         const qint64 exposed = MonotonicNs();
@@ -62,7 +65,7 @@ public:
         QCoreApplication::instance()->notify(watched, event);
         delivering_ = false;
         const qint64 painted = MonotonicNs();
-        if (window->isExposed()) {
+        if (window->isVisible() && window->isExposed()) {
             seen_.insert(window);
             connect(window, &QObject::destroyed, this, [this, window] { seen_.remove(window); });
             FirstExposed(window, exposed, painted);

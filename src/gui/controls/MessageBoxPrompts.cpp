@@ -54,7 +54,6 @@ void MessageBoxPrompts::PrepareMessageBox() {
     if (!owner_ || message_) return;
     message_ = new QMessageBox(QMessageBox::NoIcon, Title(), QString(), QMessageBox::Ok, owner_);
     message_->ensurePolished();
-    message_->winId();
 }
 
 // The box of a message is kept, hidden, for the next one: made once, with its window and its

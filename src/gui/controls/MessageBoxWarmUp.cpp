@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>
@@ -19,6 +21,14 @@ void WarmUp(QWidget& window, const QStringList& texts) {
     // the window it belongs to (its text label the message boxes' font, where a desktop sets one).
     const QFontMetrics metrics(QApplication::font("QMessageBoxLabel"));
     for (const QString& text : texts) metrics.boundingRect(text);
+    // Drawn once, off screen, so that their glyphs are rendered into the font's cache, which
+    // every drawing of the same font on the raster engine shares.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(QApplication::font("QMessageBoxLabel"));
+    for (const QString& text : texts) painter.drawText(QPointF(0, 0), text);
+    painter.setFont(QApplication::font("QPushButton"));
+    painter.drawText(QPointF(0, 0), QStringLiteral("OK"));
 }
 
 // Waits for the window's first paint; the warm-up follows once that paint has been flushed.
