@@ -12,7 +12,6 @@
 // clock, shared by every process, so the starting program subtracts its own time of the start.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -21,22 +20,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "ResidentMemory.h"
+
 namespace {
 
 qint64 MonotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// VmRSS of this process in kB (Linux), 0 where the system does not tell.
-long ResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
 }
 
 void Print(const char* what, qint64 ns) {

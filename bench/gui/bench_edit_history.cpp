@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <cstdio>
@@ -17,6 +16,7 @@
 
 #include "GuiBenchmarkMain.h"
 #include "LoadedWindow.h"
+#include "ResidentMemory.h"
 #include "core/fields/WriteChanges.h"
 #include "gui/controls/uctUDText.h"
 #include "gui/document/OpenSave.h"
@@ -80,16 +80,6 @@ void RestoreSnapshot(benchmark::State& state) {
     for (auto _ : state) shot.Restore(scope, loaded.state());
 }
 BENCHMARK(RestoreSnapshot)->Unit(benchmark::kMicrosecond);
-
-// VmRSS of this process in kB (Linux), 0 where the system does not tell.
-long ResidentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
 
 // The shown window with the rich save, and the player's actions on it: action k types a new
 // value into one of the five abilities in turn (a run of typing into a box ends when the next

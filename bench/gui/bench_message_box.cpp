@@ -191,15 +191,13 @@ BENCHMARK_CAPTURE(FirstWriteBox, caching, Style::Caching)
     ->Repetitions(11)
     ->ReportAggregatesOnly(true);
 
-// A later press: one press is made before the timed ones.
-void LaterWriteBox(benchmark::State& state, Style style) {
-    UseStyle(*qApp, style);
-    ShownWindow shown;
-    BoxTimer timer(*shown.window);
-    timer.Time([&] { shown.writeButton().click(); });
+// Times open, which shows one box, once an iteration: the wall time to the box shown, and the
+// main thread's processor time beside it.
+template <typename Open>
+void TimeEachBox(benchmark::State& state, BoxTimer& timer, Open&& open) {
     qint64 cpuNs = 0;
     for (auto _ : state) {
-        const BoxTime time = timer.Time([&] { shown.writeButton().click(); });
+        const BoxTime time = timer.Time(open);
         if (time.wallNs <= 0) {
             state.SkipWithError("no box was shown");
             break;
@@ -208,6 +206,15 @@ void LaterWriteBox(benchmark::State& state, Style style) {
         cpuNs += time.cpuNs;
     }
     ReportCpu(state, cpuNs);
+}
+
+// A later press: one press is made before the timed ones.
+void LaterWriteBox(benchmark::State& state, Style style) {
+    UseStyle(*qApp, style);
+    ShownWindow shown;
+    BoxTimer timer(*shown.window);
+    timer.Time([&] { shown.writeButton().click(); });
+    TimeEachBox(state, timer, [&] { shown.writeButton().click(); });
 }
 BENCHMARK_CAPTURE(LaterWriteBox, plain, Style::Plain)
     ->Unit(benchmark::kMillisecond)
@@ -233,17 +240,7 @@ void QuestionBox(benchmark::State& state, Style style) {
     question.defaultAnswer = Prompts::Answer::Yes;
     question.escapeAnswer = Prompts::Answer::Cancel;
     BoxTimer timer(*shown.window);
-    qint64 cpuNs = 0;
-    for (auto _ : state) {
-        const BoxTime time = timer.Time([&] { prompts.Ask(question); });
-        if (time.wallNs <= 0) {
-            state.SkipWithError("no box was shown");
-            break;
-        }
-        state.SetIterationTime(double(time.wallNs) / 1e9);
-        cpuNs += time.cpuNs;
-    }
-    ReportCpu(state, cpuNs);
+    TimeEachBox(state, timer, [&] { prompts.Ask(question); });
 }
 BENCHMARK_CAPTURE(QuestionBox, plain, Style::Plain)
     ->Unit(benchmark::kMillisecond)

@@ -6,6 +6,7 @@
 #include "gui/document/WindowState.h"
 #include "gui/history/EditHistory.h"
 #include "gui/window/frmMain.h"
+#include "gui/window/frmMainLayout.h"
 
 // The tests' one look behind the window's public operations: its run-time flags, its open save
 // (save path, what the last load read, its flows), its controls, the open-file dialog's settings
@@ -32,7 +33,7 @@ public:
     // before any event has been handled has them built first.
     static void FinishBuilding(frmMain& window) { window.BuildRemainingTabs(); }
     static bool RemainingTabsBuilt(const frmMain& window) {
-        return window.ui_.skills.fmeSkill1 != nullptr;
+        return ::RemainingTabsBuilt(window.ui_);
     }
 };
 

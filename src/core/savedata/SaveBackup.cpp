@@ -185,14 +185,21 @@ SaveResult CopyBackup(const QString& path, const QByteArray& bytes, FileOwnershi
     return {};
 }
 
+// The backup folder made ready (owner: the save's, to give the new backup) and a free name in
+// it for a backup made now.
+SaveResult NewBackupPath(const QString& savePath, const QDateTime& now, FileOwnership& owner,
+                         QString& path) {
+    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
+    return FreeBackupPath(savePath, now, path);
+}
+
 }  // namespace
 
 SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
                           QString* fileWritten) {
     FileOwnership owner;
-    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
     QString path;
-    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    if (SaveResult ready = NewBackupPath(savePath, now, owner, path); !ready.ok()) return ready;
     if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
     return {};
@@ -202,9 +209,8 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
                          const FileOwnership& read, const QDateTime& now, QString* fileWritten,
                          bool* linkedOut) {
     FileOwnership owner;
-    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
     QString path;
-    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    if (SaveResult ready = NewBackupPath(savePath, now, owner, path); !ready.ok()) return ready;
     // A backup gets no permission bits beyond reading and writing: a save that has more is
     // copied, as it is where the file system makes no links.
     bool linked = false;
@@ -239,9 +245,8 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
 SaveResult KeepAsBackup(const QString& savePath, const QString& file, const QDateTime& now,
                         QString* kept) {
     FileOwnership owner;
-    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
     QString path;
-    if (SaveResult named = FreeBackupPath(savePath, now, path); !named.ok()) return named;
+    if (SaveResult ready = NewBackupPath(savePath, now, owner, path); !ready.ok()) return ready;
     QString reason;
     RenameOutcome moved = RenameFile(file, path, RenameHow::NoReplace, &reason);
     if (moved == RenameOutcome::Unsupported && !QFileInfo::exists(path))

@@ -65,11 +65,8 @@ void MessageBoxPrompts::ShowMessage(const QString& text) {
         box.exec();
         return;
     }
-    if (message_) {
-        message_->setText(text);
-    } else {
-        message_ = new QMessageBox(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);
-    }
+    PrepareMessageBox();
+    message_->setText(text);
     message_->exec();
 }
 
