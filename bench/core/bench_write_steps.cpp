@@ -22,7 +22,11 @@
 // writes it (each write's old file is taken to have changed an hour earlier, FileAgeShift, as
 // no program can make a file), so the old file's data are on the disk already. BM_WriteJustChanged
 // writes a save changed a moment before, whose data the write syncs as well. Twenty backups are
-// there before, so that every write's pruning removes one.
+// there before, so that every write's pruning removes one. Each write starts in a millisecond
+// after the one the write before started in (NextMillisecond, untimed), as a player's writes
+// do: a backup is named after the millisecond its write began, and back-to-back writes, faster
+// than one a millisecond, would push each name ahead of the clock, until every write looked at
+// the twenty taken names before its own.
 //
 // After the run it prints each write's median against the floor's, and the ratio. The machine
 // this runs on may be shared: run them interleaved and repeated, and read medians only.
@@ -33,6 +37,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +61,13 @@ using Clock = std::chrono::steady_clock;
 
 double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Waits, busy, until the wall clock has passed the millisecond since, so that the processor
+// stays as warm as in a run of writes one after the other.
+void NextMillisecond(qint64 since) {
+    while (QDateTime::currentMSecsSinceEpoch() <= since) {
+    }
 }
 
 // The files live beside the build, on the same disk as real saves: /tmp may be a RAM disk.
@@ -115,7 +127,10 @@ void WriteSteps(benchmark::State& state, bool changedLately) {
     std::optional<FileAgeShift> longBefore;
     if (!changedLately) longBefore.emplace(2 * WrittenBackSeconds);
     qint32 money = 0;
+    qint64 lastStart = 0;
     for (auto _ : state) {
+        NextMillisecond(lastStart);
+        lastStart = QDateTime::currentMSecsSinceEpoch();
         read.data.Money = ++money;
         marks.clear();
         marks.emplace_back("start", Clock::now());
@@ -151,7 +166,10 @@ void BM_WriteFloor(benchmark::State& state) {
         return state.SkipWithError("cannot write the save");
     std::vector<char> image(FileSize + 1);
     double read = 0, write = 0, sync = 0, rename = 0;
+    qint64 lastStart = 0;
     for (auto _ : state) {
+        NextMillisecond(lastStart);  // paced as the writes are
+        lastStart = QDateTime::currentMSecsSinceEpoch();
         const auto t0 = Clock::now();
         const int in = ::open(path.constData(), O_RDONLY);
         const ssize_t size = in < 0 ? -1 : ::read(in, image.data(), image.size());

@@ -561,7 +561,8 @@ void EditorWrite::failedWrite() {
             });
             break;
         case Spoil::AnotherWriter:
-            otherWriter.emplace(save + QStringLiteral(".lock"));
+            QVERIFY(QDir().mkdir(BackupFolderPath(save)));
+            otherWriter.emplace(WriteLockPath(save));
             QCOMPARE(otherWriter->lock(0), FileLock::Result::Locked);
             break;
         case Spoil::HardLinked:
@@ -587,7 +588,8 @@ void EditorWrite::failedWrite() {
     QCOMPARE(QDir(h.folder.path())
                  .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
                  .size(),
-             // the settings file, the save if it is there, the other writer's lock if there is one
+             // the settings file, the save if it is there, the backup folder of the other
+             // writer's lock if there is one
              spoil == Spoil::Vanished        ? 1
              : spoil == Spoil::AnotherWriter ? 3
                                              : 2);

@@ -14,8 +14,8 @@
 #endif
 
 // navarune-cli run as a player (the user nobody, through setpriv) on the player's own save,
-// beside what an administrator's killed write left: a lock file of root's, one of mode 000, and
-// a folder the player may not write in. Run as root, which is what CI runs as; elsewhere (no
+// beside what an administrator's write left: a lock file of root's, one of mode 000, and a
+// folder the player may not write in. Run as root, which is what CI runs as; elsewhere (no
 // root, no setpriv) there is nothing to run as another user.
 
 namespace {
@@ -78,10 +78,14 @@ void TestOtherUser::staleLockOfAnotherUser_data() {
     QTest::newRow("a lock of mode 000") << 0000;
 }
 
-// The lock an administrator's killed write left never stops the player's own writes.
+// The lock file an administrator's write left in the backup folder (the folder the player's)
+// never stops the player's own writes, and stays for the next.
 void TestOtherUser::staleLockOfAnotherUser() {
     QFETCH(int, mode);
-    const QString lock = save() + ".lock";
+    const QString backups = folder() + "/SAVEDATA.CDS.backup";
+    QVERIFY(QDir().mkdir(backups));
+    QVERIFY(SetOwner(backups, Nobody, Nobody));
+    const QString lock = backups + "/SAVEDATA.CDS.lock";
     QVERIFY(WriteFileBytes(lock, {}));
 #ifdef Q_OS_UNIX
     QCOMPARE(::chmod(QFile::encodeName(lock).constData(), mode_t(mode)), 0);
@@ -91,7 +95,8 @@ void TestOtherUser::staleLockOfAnotherUser() {
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QVERIFY(RunProgram(Cli, {"dump", save()}).out.contains(QStringLiteral("\"Money\": 77,")));
-    QVERIFY(!QFileInfo::exists(lock));
+    QVERIFY(QFileInfo::exists(lock));
+    QVERIFY(!QFileInfo::exists(save() + ".lock"));
     QCOMPARE(QFileInfo(save()).ownerId(), Nobody);
 }
 

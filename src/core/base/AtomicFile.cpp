@@ -224,8 +224,8 @@ QStringList StaleTemporaryFiles(const QString& path) {
         return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
     };
     QStringList stale;
-    for (const QString& name :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    for (const QString& name : folder.entryList(
+             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Unsorted)) {
         if (name.size() != prefix.size() + RandomLength || !name.startsWith(prefix)) continue;
         const QStringView random = QStringView(name).mid(prefix.size());
         if (std::all_of(random.begin(), random.end(), isRandom))

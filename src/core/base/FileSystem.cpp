@@ -291,7 +291,13 @@ FileLock::Result FileLock::lock(int timeoutMilliseconds) {
 
 void FileLock::unlock() {
     if (handle_ < 0) return;
-    // Only the file this lock is held on is removed, never what may have taken its name since.
+    ::close(handle_);
+    handle_ = -1;
+}
+
+void FileLock::unlockAndRemove() {
+    if (handle_ < 0) return;
+    // A writer waiting meanwhile finds its lock on a file without the name, and makes it anew.
     const QByteArray name = QFile::encodeName(path_);
     struct stat held {
     }, named{};
@@ -320,10 +326,13 @@ FileLock::Result FileLock::lock(int timeoutMilliseconds) {
     return Result::CannotCreate;
 }
 
+// QLockFile removes its file as it lets go.
 void FileLock::unlock() {
     delete static_cast<QLockFile*>(fallback_);
     fallback_ = nullptr;
 }
+
+void FileLock::unlockAndRemove() { unlock(); }
 
 QString SyncToDisk(int) { return {}; }
 QString SyncDataAt(const QString&) { return {}; }

@@ -132,10 +132,11 @@ enum class LinkOutcome { Done, Unsupported, TargetExists, Failed };
 // device, too many links, a file this user may not link); error receives the reason on Failed.
 LinkOutcome HardLinkFile(const QString& existing, const QString& link, QString* error = nullptr);
 
-// An advisory lock that only this program's writers honour, held on an empty file at path,
-// which exists while the lock is held. The system lets go of it when the holder dies, so no lock
-// outlives its writer; an empty file left behind by one is taken over (opened for reading only,
-// which is all a lock needs, so that a lock left by another user serves too), and one this
+// An advisory lock that only this program's writers honour, held on an empty file at path. The
+// file stays when the lock is let go (unlock), for the next holder to take, unless
+// unlockAndRemove takes it away too. The system lets go of a lock when its holder dies, so no
+// lock outlives its writer; an empty file that is there is taken over (opened for reading only,
+// which is all a lock needs, so that a lock file of another user serves too), and one this
 // process may not open at all is replaced. A link is never followed, and nothing that is not an
 // empty regular file is opened, replaced or removed: a name taken by anything else is
 // NotALockFile. A lock file made anew gets the owner and group given (those of the file it
@@ -152,6 +153,8 @@ public:
     // Waits up to timeoutMilliseconds for another holder to let go.
     Result lock(int timeoutMilliseconds);
     void unlock();
+    // Lets go and removes the lock file, only the one held (never what took its name since).
+    void unlockAndRemove();
     const QString& path() const { return path_; }
     // Why the lock file could not be made (CannotCreate), or what takes its name (NotALockFile).
     const QString& errorString() const { return error_; }

@@ -223,9 +223,9 @@ RenameOutcome RenameFile(const QString& from, const QString& to, RenameHow how, 
 }
 
 // The lock is the lock file opened without sharing: a second opener is refused until the holder
-// closes it, and the system closes it when the holder dies. The holder removes it as it lets go;
-// one left behind (by a holder that died) is empty and simply opened again. It is opened without
-// following a link, and only an empty regular file is taken.
+// closes it, and the system closes it when the holder dies. The file stays for the next holder,
+// who simply opens it again. It is opened without following a link, and only an empty regular
+// file is taken.
 FileLock::FileLock(QString path, const FileOwnership& owner)
     : path_(std::move(path)), owner_(owner) {}
 
@@ -297,6 +297,12 @@ FileLock::Result FileLock::lock(int timeoutMilliseconds) {
 }
 
 void FileLock::unlock() {
+    if (!fallback_) return;
+    CloseHandle(static_cast<HANDLE>(fallback_));
+    fallback_ = nullptr;
+}
+
+void FileLock::unlockAndRemove() {
     if (!fallback_) return;
     const auto handle = static_cast<HANDLE>(fallback_);
     // Removed through the handle held, so that nothing that took the name meanwhile is; a lock

@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "core/base/AtomicFile.h"
 #include "core/base/FileSystem.h"
 
 namespace {
 
-const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 const QString BackupSuffix = QStringLiteral(".bak");
 // How many following milliseconds a new backup may take when its own name is in use.
 constexpr int FreeNameTries = 1000;
@@ -22,12 +23,23 @@ QDateTime WallClock(const QDateTime& time) {
     return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
-QString BackupName(const QString& saveName, const QDateTime& wallClock) {
-    return saveName + QLatin1Char('.') + wallClock.toString(StampFormat) + BackupSuffix;
-}
-
 // "yyyyMMdd-HHmmss-zzz": the stamp's length and where its two dashes are.
 constexpr qsizetype StampLength = 19;
+
+// The stamp written from the time's own numbers: QDateTime's formatting goes through the locale,
+// which cost a write more than the rest of its backup's name.
+QString StampText(const QDateTime& wallClock) {
+    const QDate date = wallClock.date();
+    const QTime time = wallClock.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", date.year(), date.month(),
+                  date.day(), time.hour(), time.minute(), time.second(), time.msec());
+    return QString::fromLatin1(text);
+}
+
+QString BackupName(const QString& saveName, const QDateTime& wallClock) {
+    return saveName + QLatin1Char('.') + StampText(wallClock) + BackupSuffix;
+}
 
 int DigitsAt(QStringView text, qsizetype at, qsizetype count) {
     int value = 0;
@@ -72,7 +84,7 @@ QDateTime StampOf(const QString& backupName, const QString& saveName) {
 // is anything that is not a regular file (a pipe would never give its bytes).
 QStringList BackupNames(const QDir& folder, const QString& saveName) {
     QStringList names;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
         if (!StampIn(name, saveName).isEmpty()) names.append(name);
     }
     names.sort();
@@ -87,6 +99,11 @@ QFileInfo SaveItself(const QString& savePath) {
     return QFileInfo(target.isEmpty() ? save.symLinkTarget() : target);
 }
 
+// The backup folder of the save itself (SaveItself).
+QString FolderFor(const QFileInfo& save) {
+    return save.dir().filePath(save.fileName() + QStringLiteral(".backup"));
+}
+
 // A folder of backups may be entered and read by whoever may read the save, and by no one else.
 quint32 FolderPermissionsFor(quint32 saveMode) {
     return 0700 | (saveMode & 0066) | ((saveMode & 0044) >> 2);
@@ -94,15 +111,13 @@ quint32 FolderPermissionsFor(quint32 saveMode) {
 
 }  // namespace
 
-QString BackupFolderPath(const QString& savePath) {
-    const QFileInfo save = SaveItself(savePath);
-    return save.dir().filePath(save.fileName() + QStringLiteral(".backup"));
-}
+QString BackupFolderPath(const QString& savePath) { return FolderFor(SaveItself(savePath)); }
 
 QStringList ListBackups(const QString& savePath) {
-    const QDir folder(BackupFolderPath(savePath));
+    const QFileInfo save = SaveItself(savePath);
+    const QDir folder(FolderFor(save));
     QStringList paths;
-    for (const QString& name : BackupNames(folder, SaveItself(savePath).fileName()))
+    for (const QString& name : BackupNames(folder, save.fileName()))
         paths.append(folder.filePath(name));
     return paths;
 }
@@ -116,24 +131,25 @@ QDateTime BackupTime(const QString& backupPath) {
 
 namespace {
 
-// The backup folder made or checked, with the owner and permissions a backup gets; what a killed
-// write left in it (a backup copy's temporary file, "<backup name>.navarune-XXXXXX": the save
-// still held those bytes when the next write began, and that write kept them) removed.
-SaveResult PrepareBackupFolder(const QString& savePath, FileOwnership& owner) {
-    const QString folderPath = BackupFolderPath(savePath);
+// PrepareBackupFolder, the folder found already.
+SaveResult PrepareFolder(const QString& folderPath, const QString& savePath,
+                         const FileOwnership& owner) {
     const QFileInfo folderInfo(folderPath);
     if (folderInfo.exists() && !folderInfo.isDir())
         return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": not a folder")};
     // The backups belong to whoever owns the save, so that an administrator's write leaves
     // none the player cannot prune, and are no more readable than the save.
-    owner = OwnershipOf(savePath);
     if (!owner.error.isEmpty())
         return {SaveStatus::BackupFailed, savePath + QStringLiteral(": ") + owner.error};
     const quint32 folderMode = FolderPermissionsFor(owner.mode);
     if (!folderInfo.exists()) {
-        if (!QDir().mkdir(folderPath))
+        errno = 0;
+        if (!QDir().mkdir(folderPath)) {
+            const QString reason = LastSystemError();
             return {SaveStatus::BackupFailed,
-                    folderPath + QStringLiteral(": cannot create the folder")};
+                    folderPath + QStringLiteral(": cannot create the folder") +
+                        (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason)};
+        }
         QString reason = GiveOwnership(folderPath, owner);
         if (reason.isEmpty() && owner.known) reason = NarrowPermissions(folderPath, folderMode);
         if (!reason.isEmpty()) {
@@ -147,28 +163,35 @@ SaveResult PrepareBackupFolder(const QString& savePath, FileOwnership& owner) {
         // cannot be, each backup in it still has no more than the save's permissions.
         NarrowPermissions(folderPath, folderMode);
     }
-    const QDir folder(folderPath);
-    const QString saveName = SaveItself(savePath).fileName();
+    return {};
+}
+
+// What a killed write left in the backup folder, removed: a backup copy's temporary file
+// ("<backup name>.navarune-XXXXXX"), whose bytes the save still held when the next write began,
+// and that write kept them. Left to the pruning, where the player does not wait for it.
+void RemoveKilledCopies(const QDir& folder, const QString& saveName) {
     const QString temporary = QStringLiteral(".navarune-");
     const qsizetype backupLength = saveName.size() + 1 + StampLength + BackupSuffix.size();
-    for (const QString& name :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    for (const QString& name : folder.entryList(
+             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Unsorted)) {
         if (name.size() == backupLength + temporary.size() + 6 &&
             QStringView(name).mid(backupLength, temporary.size()) == temporary &&
             !StampIn(QStringView(name).left(backupLength), saveName).isEmpty())
             QFile::remove(folder.filePath(name));
     }
-    return {};
 }
 
 // The name comes from the clock alone, never from the names already there, so that no name in
 // the folder can push it anywhere. Two backups in one millisecond take the next free one.
-SaveResult FreeBackupPath(const QString& savePath, const QDateTime& now, QString& path) {
-    const QDir folder(BackupFolderPath(savePath));
-    const QString saveName = SaveItself(savePath).fileName();
+SaveResult FreeBackupPath(const QString& folderPath, const QString& saveName, const QDateTime& now,
+                          QString& path) {
+    const QDir folder(folderPath);
     QDateTime stamp = WallClock(now);
     path = folder.filePath(BackupName(saveName, stamp));
-    for (int i = 0; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++i) {
+    // Taken by anything, a link that leads nowhere too: one look at the name itself.
+    for (int i = 0;; ++i) {
+        const QFileInfo taken(path);
+        if (!taken.isSymLink() && !taken.exists()) break;
         if (i == FreeNameTries)
             return {SaveStatus::BackupFailed, path + QStringLiteral(": the name is in use")};
         stamp = stamp.addMSecs(1);
@@ -185,21 +208,33 @@ SaveResult CopyBackup(const QString& path, const QByteArray& bytes, FileOwnershi
     return {};
 }
 
-// The backup folder made ready (owner: the save's, to give the new backup) and a free name in
-// it for a backup made now.
-SaveResult NewBackupPath(const QString& savePath, const QDateTime& now, FileOwnership& owner,
-                         QString& path) {
-    if (SaveResult ready = PrepareBackupFolder(savePath, owner); !ready.ok()) return ready;
-    return FreeBackupPath(savePath, now, path);
+// The backup folder of the save (save: SaveItself) made ready, and a free name in it for a
+// backup made now; owner: the save's, as the caller read them, which the backup gets.
+SaveResult NewBackupPath(const QString& savePath, const QFileInfo& save, const FileOwnership& owner,
+                         const QDateTime& now, QString& path) {
+    const QString folderPath = FolderFor(save);
+    if (SaveResult ready = PrepareFolder(folderPath, savePath, owner); !ready.ok()) return ready;
+    return FreeBackupPath(folderPath, save.fileName(), now, path);
 }
 
 }  // namespace
 
+QString WriteLockPath(const QString& savePath) {
+    const QFileInfo save = SaveItself(savePath);
+    return FolderFor(save) + QLatin1Char('/') + save.fileName() + QStringLiteral(".lock");
+}
+
+SaveResult PrepareBackupFolder(const QString& savePath, const FileOwnership& owner) {
+    return PrepareFolder(BackupFolderPath(savePath), savePath, owner);
+}
+
 SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
                           QString* fileWritten) {
-    FileOwnership owner;
+    const FileOwnership owner = OwnershipOf(savePath);
     QString path;
-    if (SaveResult ready = NewBackupPath(savePath, now, owner, path); !ready.ok()) return ready;
+    if (SaveResult ready = NewBackupPath(savePath, SaveItself(savePath), owner, now, path);
+        !ready.ok())
+        return ready;
     if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
     return {};
@@ -208,15 +243,16 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
 SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
                          const FileOwnership& read, const QDateTime& now, QString* fileWritten,
                          bool* linkedOut) {
-    FileOwnership owner;
+    const QFileInfo save = SaveItself(savePath);
     QString path;
-    if (SaveResult ready = NewBackupPath(savePath, now, owner, path); !ready.ok()) return ready;
+    if (SaveResult free = FreeBackupPath(FolderFor(save), save.fileName(), now, path); !free.ok())
+        return free;
     // A backup gets no permission bits beyond reading and writing: a save that has more is
     // copied, as it is where the file system makes no links.
     bool linked = false;
-    if (owner.known && (owner.mode & ~0666u) == 0 && owner.sameFileAs(read)) {
+    if (read.known && (read.mode & ~0666u) == 0) {
         QString reason;
-        switch (HardLinkFile(SaveItself(savePath).filePath(), path, &reason)) {
+        switch (HardLinkFile(save.filePath(), path, &reason)) {
             case LinkOutcome::Done:
                 // Still the file that was read (not one renamed into its place meanwhile), and
                 // its bytes on the disk, not only in memory: the game need not have synced them.
@@ -236,7 +272,7 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
         }
     }
     if (!linked)
-        if (SaveResult copied = CopyBackup(path, bytes, owner); !copied.ok()) return copied;
+        if (SaveResult copied = CopyBackup(path, bytes, read); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
     if (linkedOut) *linkedOut = linked;
     return {};
@@ -244,9 +280,11 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
 
 SaveResult KeepAsBackup(const QString& savePath, const QString& file, const QDateTime& now,
                         QString* kept) {
-    FileOwnership owner;
+    const FileOwnership owner = OwnershipOf(savePath);
     QString path;
-    if (SaveResult ready = NewBackupPath(savePath, now, owner, path); !ready.ok()) return ready;
+    if (SaveResult ready = NewBackupPath(savePath, SaveItself(savePath), owner, now, path);
+        !ready.ok())
+        return ready;
     QString reason;
     RenameOutcome moved = RenameFile(file, path, RenameHow::NoReplace, &reason);
     if (moved == RenameOutcome::Unsupported && !QFileInfo::exists(path))
@@ -278,8 +316,10 @@ QStringList BackupsThatAre(const QString& savePath, const FileOwnership& file) {
 }
 
 void PruneBackups(const QString& savePath, const QString& newest) {
-    QDir folder(BackupFolderPath(savePath));
-    const QString saveName = SaveItself(savePath).fileName();
+    const QFileInfo save = SaveItself(savePath);
+    QDir folder(FolderFor(save));
+    const QString saveName = save.fileName();
+    RemoveKilledCopies(folder, saveName);
     const QString newestName = QFileInfo(newest).fileName();
     const QStringView newestStamp = StampIn(newestName, saveName);
     if (newestStamp.isEmpty()) return;

@@ -14,12 +14,23 @@
 //
 // named after the save and the local date and time to the millisecond at which the backup was
 // made (the next free millisecond when that name is taken). Of the files of that pattern only
-// the newest BackupsKept are kept; other files in the folder are never touched.
+// the newest BackupsKept are kept; other files in the folder are never touched. The folder also
+// holds the lock of the save's writes, "SAVEDATA.CDS.lock" (WriteLockPath), which is no backup.
 
 inline constexpr int BackupsKept = 20;
 
 // "<folder of the save>/<file name>.backup".
 QString BackupFolderPath(const QString& savePath);
+
+// "<backup folder>/<file name>.lock": the file every write of the save holds its lock on
+// (SaveFile.h), an empty file that stays for the next write. In the backup folder, so that no
+// write makes or removes anything beside the save for its lock.
+QString WriteLockPath(const QString& savePath);
+
+// Makes the backup folder when there is none, or checks the one there, with the owner and
+// permissions the save's backups get: owner is the save's (OwnershipOf), read by the caller.
+// Ok, or BackupFailed with the reason (the name taken by a file, a folder that cannot be made).
+SaveResult PrepareBackupFolder(const QString& savePath, const FileOwnership& owner);
 
 // The backups of the save, oldest first by the time in their names, as full paths.
 QStringList ListBackups(const QString& savePath);
@@ -34,10 +45,11 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes,
                           const QDateTime& now = QDateTime::currentDateTime(),
                           QString* fileWritten = nullptr);
 
-// As WriteNewBackup, but the backup is the save's own file under a second name (a hard link)
-// where the file system allows one and the save is still read, the file that read gives (the
-// save's OwnershipOf then, with bytes its content): the write that follows gives the save a new
-// file, and the old one then lives on as the backup, its bytes not copied. Its data is synced
+// As WriteNewBackup, into the backup folder that PrepareBackupFolder made ready, but the backup
+// is the save's own file under a second name (a hard link) where the file system allows one and
+// the save is still read, the file that read gives (the save's OwnershipOf then, with bytes its
+// content): the write that follows gives the save a new file, and the old one then lives on as
+// the backup, its bytes not copied. Its data is synced
 // first unless read says it last changed long ago (MayBeInMemoryOnly). Where no link can be
 // made, or the save has permission bits a backup does not get, the backup is a copy of bytes as
 // WriteNewBackup makes it. linked receives which: a copy's name is on the disk already (its

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 
 #include "core/base/AtomicFile.h"
@@ -24,18 +25,21 @@ SaveResult CheckReadableFile(const QFileInfo& info) {
     return {};
 }
 
-// Read-only also by the file's own permission bits (the User bits say what this process may
-// do): an administrator may write past them, but whoever marked the file read-only did not mean
-// it to change.
-bool IsReadOnly(const QFileInfo& info) {
+// Read-only also by the file's own permission bits (file: its facts as OwnershipOf read them;
+// isWritable says what this process may do): an administrator may write past them, but whoever
+// marked the file read-only did not mean it to change.
+bool IsReadOnly(const QFileInfo& info, const FileOwnership& file) {
+    if (!info.isWritable()) return true;
+    if (file.known) return (file.mode & 0222) == 0;
     constexpr QFileDevice::Permissions writeBits =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writeBits);
+    return !(info.permissions() & writeBits);
 }
 
-// Every write of this program to a save holds "<save>.lock" beside it (beside a link's target)
-// while it runs, so that two writers cannot both read the old bytes and one lose the other's
-// edit.
+// Every write of this program to a save holds the lock of WriteLockPath while it runs, so that
+// two writers cannot both read the old bytes and one lose the other's edit. The lock file lives
+// in the backup folder and stays there: made and removed beside the save on every write, it cost
+// more than the rest of the lock, and changed the game's own folder twice a write.
 SaveResult LockSaveFile(FileLock& lock) {
     switch (lock.lock(LockWaitMilliseconds)) {
         case FileLock::Result::Locked:
@@ -50,14 +54,10 @@ SaveResult LockSaveFile(FileLock& lock) {
                                    "lock file; it was left as it is")
                         .arg(lock.path(), lock.errorString())};
     }
+    // A backup folder that takes no lock file takes no backup either.
     return {
-        SaveStatus::CommitFailed,
+        SaveStatus::BackupFailed,
         QStringLiteral("%1: cannot create the lock file: %2").arg(lock.path(), lock.errorString())};
-}
-
-QString LockPath(const QFileInfo& info) {
-    const QString target = info.canonicalFilePath();
-    return (target.isEmpty() ? info.absoluteFilePath() : target) + QStringLiteral(".lock");
 }
 
 // What a write cut off in its commit left beside the file (AtomicFile's temporary files): the
@@ -89,12 +89,13 @@ void KeepStaleTemporaryFiles(const QString& path, const QByteArray& current) {
 using ImageEdit = std::function<SaveResult(QByteArray& image)>;
 
 // The one sequence by which a save is replaced:
-//  lock → read the file as it is now → the edit (validity, names) → changed-since-load check →
-//  backup of the bytes just read (a new file) → new file written to a temporary and synced →
-//  commit, which puts the new file in place only while the file still holds the bytes just read
-//  (AtomicFile::setExpected). Anything that fails before the commit, the commit included,
-//  removes the new backup again, so the backup folder is left as it was. The old backups are
-//  pruned apart from it, once the caller has told the outcome (PruneAfterWrite).
+//  backup folder made or checked → lock (in it) → read the file as it is now → the edit (validity,
+//  names) → changed-since-load check → backup of the bytes just read (a new file) → new file
+//  written to a temporary and synced → commit, which puts the new file in place only while the file
+//  still holds the bytes just read (AtomicFile::setExpected). Anything that fails after the folder
+//  is made ready, the commit included, removes the new backup again (and the folder with its lock
+//  when this write made it), so the backup folder is left as it was. The old backups are pruned
+//  apart from it, once the caller has told the outcome (PruneAfterWrite).
 //
 // The flushes, and what a power cut at each point leaves (a crash of the program alone leaves
 // the same, or better: what it wrote is in the system's memory and reaches the disk):
@@ -117,24 +118,37 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
                            const FileOwnership* ownerIfMissing = nullptr) {
     const QFileInfo info(path);
     const bool missing = ownerIfMissing && !info.exists() && !info.isSymLink();
+    const FileOwnership before = missing ? *ownerIfMissing : OwnershipOf(path);
     if (!missing) {
         if (SaveResult access = CheckReadableFile(info); !access.ok()) return access;
-        if (IsReadOnly(info)) return {SaveStatus::ReadOnly};
+        if (IsReadOnly(info, before)) return {SaveStatus::ReadOnly};
     }
 
-    FileLock lock(LockPath(info), missing ? *ownerIfMissing : OwnershipOf(path));
-    if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return locked;
+    const QString backupFolder = BackupFolderPath(path);
+    const bool hadBackupFolder = QFileInfo::exists(backupFolder);
+    if (SaveResult ready = PrepareBackupFolder(path, before); !ready.ok()) return ready;
+    FileLock lock(WriteLockPath(path), before);
+    QString backup;
+    const auto failed = [&](SaveResult result) {
+        if (!backup.isEmpty()) QFile::remove(backup);
+        if (!hadBackupFolder) {
+            lock.unlockAndRemove();
+            QDir().rmdir(backupFolder);
+        }
+        return result;
+    };
+    if (SaveResult locked = LockSaveFile(lock); !locked.ok()) return failed(locked);
 
     QByteArray current;
     if (missing) {
-        if (QFileInfo::exists(path)) return {SaveStatus::ChangedOnDisk};
+        if (QFileInfo::exists(path)) return failed({SaveStatus::ChangedOnDisk});
     } else if (SaveResult read = ReadWholeFile(path, current); !read.ok()) {
-        return read;
+        return failed(read);
     }
     KeepStaleTemporaryFiles(path, current);
     QByteArray image = current;  // shares the bytes until the edit changes them
-    if (SaveResult edited = edit(image); !edited.ok()) return edited;
-    if (readImage && current != *readImage) return {SaveStatus::ChangedOnDisk};
+    if (SaveResult edited = edit(image); !edited.ok()) return failed(edited);
+    if (readImage && current != *readImage) return failed({SaveStatus::ChangedOnDisk});
 
     // Replacing the file gives it a new inode: other names of it would keep the old bytes. A
     // name of it among its own backups is this sequence's own link, left by a write cut off
@@ -144,28 +158,21 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
     if (ownership.links > 1) {
         const QStringList own = BackupsThatAre(path, ownership);
         if (ownership.links > quint64(own.size()) + 1)
-            return {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)};
+            return failed(
+                {SaveStatus::HardLinked, QStringLiteral("%1 names").arg(ownership.links)});
         ownBackup = own.last();
         // Made by a write that was cut off, perhaps a moment ago: flushed as a new link is.
         if (MayBeInMemoryOnly(ownership, QDateTime::currentSecsSinceEpoch()))
             if (const QString reason = SyncDataAt(ownBackup); !reason.isEmpty())
-                return {SaveStatus::BackupFailed, ownBackup + QStringLiteral(": ") + reason};
+                return failed(
+                    {SaveStatus::BackupFailed, ownBackup + QStringLiteral(": ") + reason});
     }
 
     // The backup holds exactly the bytes this write replaces, read once above: the file itself
     // under a second name where it can be, which the commit leaves as the backup alone.
-    const QString backupFolder = BackupFolderPath(path);
-    const bool hadBackupFolder = QFileInfo::exists(backupFolder);
-    QString backup;
-    bool linked = false;
-    const auto failed = [&](SaveResult result) {
-        if (!backup.isEmpty()) QFile::remove(backup);
-        if (!hadBackupFolder) QDir().rmdir(backupFolder);
-        return result;
-    };
     if (!missing && ownBackup.isEmpty()) {
-        if (SaveResult made = LinkNewBackup(path, current, ownership, QDateTime::currentDateTime(),
-                                            &backup, &linked);
+        if (SaveResult made =
+                LinkNewBackup(path, current, ownership, QDateTime::currentDateTime(), &backup);
             !made.ok())
             return failed(made);
     }
@@ -215,7 +222,12 @@ SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveO
 SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
     QFile file(path);
     if (!OpenForSharedReading(file)) return {SaveStatus::Unreadable, file.errorString()};
-    image = file.read(MaximumSaveFileSize + 1);
+    // Read as large as the file is, and once more for what it may have gained since: a buffer of
+    // the largest size a save may have would cost the write more than its read.
+    const qint64 expected = std::min<qint64>(file.size(), MaximumSaveFileSize);
+    image = file.read(expected + 1);
+    if (image.size() == expected + 1 && image.size() <= MaximumSaveFileSize)
+        image += file.read(MaximumSaveFileSize + 1 - image.size());
     if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
     if (image.size() > MaximumSaveFileSize) {
         image.clear();
@@ -257,12 +269,11 @@ SaveResult WriteSaveDataIfUnchanged(const QString& path, const SaveData& data,
 
 void PruneAfterWrite(const QString& path, const SaveResult& written) {
     if (!written.ok() || written.backup.isEmpty()) return;
-    const QFileInfo info(path);
     {
         // The same lock as a write's: no write of this program to the file runs beside the
         // pruning, so that what a write compares and keeps (its stale files, its own link)
         // stays in place.
-        FileLock lock(LockPath(info), OwnershipOf(path));
+        FileLock lock(WriteLockPath(path), OwnershipOf(path));
         if (lock.lock(LockWaitMilliseconds) == FileLock::Result::Locked)
             PruneBackups(path, written.backup);
     }

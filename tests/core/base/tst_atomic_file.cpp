@@ -167,15 +167,22 @@ private slots:
         QCOMPARE(entries(), QStringList{"file"});
     }
 
-    void lockIsExclusiveAndGoesAway() {
+    // The lock file stays for the next holder, unless the holder takes it away as it lets go.
+    void lockIsExclusiveAndItsFileStays() {
         const QString lockPath = dir_->filePath("file.lock");
         FileLock first(lockPath);
         QCOMPARE(first.lock(0), FileLock::Result::Locked);
         FileLock second(lockPath);
         QCOMPARE(second.lock(20), FileLock::Result::Busy);
         first.unlock();
-        QVERIFY(!QFile::exists(lockPath));
+        QVERIFY(QFile::exists(lockPath));
         QCOMPARE(second.lock(0), FileLock::Result::Locked);
+        QCOMPARE(first.lock(20), FileLock::Result::Busy);
+        second.unlockAndRemove();
+        QVERIFY(!QFile::exists(lockPath));
+        QCOMPARE(first.lock(0), FileLock::Result::Locked);
+        first.unlockAndRemove();
+        QVERIFY(!QFile::exists(lockPath));
         FileLock elsewhere(dir_->filePath("missing/file.lock"));
         QCOMPARE(elsewhere.lock(0), FileLock::Result::CannotCreate);
         QVERIFY(!elsewhere.errorString().isEmpty());

@@ -26,6 +26,12 @@ QStringList FileNames(const QStringList& paths) {
     return names;
 }
 
+// The backup folder's names: the backups' and, after them, that of the writes' lock file.
+QStringList WithWriteLock(QStringList names) {
+    names.append(QStringLiteral("SAVEDATA.CDS.lock"));
+    return names;
+}
+
 }  // namespace
 
 class TestSaveBackup : public QObject {
@@ -45,6 +51,7 @@ private slots:
     void writeLeavesThePruningToItsCaller();
     void failedWritePrunesNothing();
     void pruningWaitsForAnotherWrite();
+    void killedCopiesGoWithThePruning();
 
 private:
     QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
@@ -81,9 +88,9 @@ void TestSaveBackup::writeKeepsTheBytesItReplaces() {
     QVERIFY2(name.match(QFileInfo(backups[0]).fileName()).hasMatch(), qPrintable(backups[0]));
     QCOMPARE(ReadFileBytes(backups[0]), before);
     QVERIFY(ReadFileBytes(savePath()) != before);
-    // Only the backup itself: the temporary file of its atomic write is gone.
+    // Only the backup itself and the lock: the temporary file of its atomic write is gone.
     QCOMPARE(QDir(backupFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             FileNames(backups));
+             WithWriteLock(FileNames(backups)));
 }
 
 // Write n stores money n, so the backup of write n holds money n - 1 and that of write 1 the
@@ -96,7 +103,7 @@ void TestSaveBackup::newestTwentyAreKept() {
     QCOMPARE(BackupsKept, 20);
     QCOMPARE(backups.size(), 20);
     QCOMPARE(QDir(backupFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             FileNames(backups));
+             WithWriteLock(FileNames(backups)));
     for (int i = 0; i < backups.size(); ++i)
         QCOMPARE(DecodeSaveImage(ReadFileBytes(backups[i])).data.Money, i + 1);  // oldest first
     QCOMPARE(ReadSaveData(savePath()).data.Money, 21);
@@ -275,7 +282,7 @@ void TestSaveBackup::pruningWaitsForAnotherWrite() {
     const QStringList all = ListBackups(savePath());
     QCOMPARE(all.size(), BackupsKept + 1);
     {
-        FileLock other(savePath() + QStringLiteral(".lock"));
+        FileLock other(WriteLockPath(savePath()));
         QCOMPARE(other.lock(0), FileLock::Result::Locked);
         PruneAfterWrite(savePath(), written);
         QCOMPARE(ListBackups(savePath()), all);
@@ -283,6 +290,27 @@ void TestSaveBackup::pruningWaitsForAnotherWrite() {
     PruneAfterWrite(savePath(), written);
     QCOMPARE(ListBackups(savePath()), all.mid(1));
     QVERIFY(!QFile::exists(savePath() + QStringLiteral(".lock")));
+}
+
+// What a killed backup copy left in the backup folder (its atomic write's temporary file) goes
+// with the pruning that follows the next write, where nobody waits for it; a name that only
+// looks like one stays.
+void TestSaveBackup::killedCopiesGoWithThePruning() {
+    QVERIFY(QDir().mkdir(backupFolder()));
+    const QDir folder(backupFolder());
+    const QString killed = QStringLiteral("SAVEDATA.CDS.20200101-000000-000.bak.navarune-a1B2c3");
+    const QStringList kept{"SAVEDATA.CDS.20200101-000000-000.bak.navarune-abc",
+                           "OTHER.CDS.20200101-000000-000.bak.navarune-a1B2c3",
+                           "SAVEDATA.CDS.20201399-000000-000.bak.navarune-a1B2c3"};
+    for (const QString& name : kept + QStringList{killed})
+        QVERIFY(WriteFileBytes(folder.filePath(name), "x"));
+    const SaveResult written = writeMoney(5, false);
+    QVERIFY2(written.ok(), qPrintable(written.message()));
+    QVERIFY(QFile::exists(folder.filePath(killed)));
+    PruneAfterWrite(savePath(), written);
+    QVERIFY(!QFile::exists(folder.filePath(killed)));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
 }
 
 QTEST_APPLESS_MAIN(TestSaveBackup)

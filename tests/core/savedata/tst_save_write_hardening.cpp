@@ -43,7 +43,11 @@ private slots:
 
 private:
     QString savePath() const { return dir_->filePath(QStringLiteral("SAVEDATA.CDS")); }
-    QString lockPath() const { return savePath() + QStringLiteral(".lock"); }
+    // The lock of the save's writes, in its backup folder, which is made for it.
+    QString lockPath() const {
+        QDir().mkdir(BackupFolderPath(savePath()));
+        return WriteLockPath(savePath());
+    }
     QStringList entries() const {
         return QDir(dir_->path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -180,6 +184,7 @@ void TestSaveWriteHardening::lockNameTakenByAnotherThing() {
              qPrintable(written.message()));
     QCOMPARE(ReadFileBytes(savePath()), original_);
     QCOMPARE(entries(), before);
+    QVERIFY(ListBackups(savePath()).isEmpty());
     const QFileInfo lock(lockPath());
     QCOMPARE(lock.isSymLink(), kind.startsWith("link"));
     if (kind == "link") QVERIFY(!QFileInfo::exists(outside));
@@ -195,8 +200,8 @@ void TestSaveWriteHardening::emptyLockLeftBehindIsTakenOver_data() {
     QTest::newRow("no permissions at all") << 0000;
 }
 
-// An empty lock file left by a killed writer serves the next one, whatever its permissions (a
-// lock needs only reading, and one that cannot be read is replaced), and is removed after.
+// An empty lock file, as every write leaves it, serves the next one whatever its permissions (a
+// lock needs only reading, and one that cannot be read is replaced), and stays for the next.
 void TestSaveWriteHardening::emptyLockLeftBehindIsTakenOver() {
     QFETCH(int, mode);
     QVERIFY(WriteFileBytes(lockPath(), {}));
@@ -211,6 +216,8 @@ void TestSaveWriteHardening::emptyLockLeftBehindIsTakenOver() {
     QVERIFY2(written.ok(), qPrintable(written.message()));
     QCOMPARE(ReadSaveData(savePath()).data.Money, 5);
     QCOMPARE(entries(), QStringList({"SAVEDATA.CDS", "SAVEDATA.CDS.backup"}));
+    QCOMPARE(ReadFileBytes(lockPath()), QByteArray());
+    QVERIFY(writeMoney(6).ok());
 }
 
 void TestSaveWriteHardening::permissionsKeptBySaveAndBackups_data() {

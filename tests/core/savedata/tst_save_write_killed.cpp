@@ -68,7 +68,6 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     // The temporary file written beside the save before it takes the save's name.
     const QRegularExpression temporaryName(
         QStringLiteral("^SAVEDATA\\.CDS\\.navarune-[A-Za-z0-9]{6}$"));
-    const QRegularExpression lockName(QStringLiteral("^SAVEDATA\\.CDS\\.lock$"));
 
     QRandomGenerator random(Seed);
     int foundOriginal = 0, foundFirst = 0, foundSecond = 0, childFinished = 0;
@@ -114,10 +113,9 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
 
         for (const QString& name :
              QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            // The lock file of a killed writer stays (its lock went with it) until the next
-            // write takes it over.
+            // The lock file is in the backup folder, where it stays for the next write.
             if (name == QLatin1String("SAVEDATA.CDS") ||
-                name == QLatin1String("SAVEDATA.CDS.backup") || lockName.match(name).hasMatch())
+                name == QLatin1String("SAVEDATA.CDS.backup"))
                 continue;
             QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
         }
@@ -127,12 +125,12 @@ void TestSaveWriteKilled::killedWriterLeavesAWholeFile() {
     // the next write removes them.
     QStringList leftovers;
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
-        if (name != QLatin1String("SAVEDATA.CDS") && !lockName.match(name).hasMatch())
-            leftovers.append(name);
+        if (name != QLatin1String("SAVEDATA.CDS")) leftovers.append(name);
     const QStringList backups = ListBackups(path);
     for (const QFileInfo& file :
          QDir(BackupFolderPath(path)).entryInfoList(QDir::Files | QDir::Hidden))
-        if (!backups.contains(file.filePath())) leftovers.append(file.fileName());
+        if (!backups.contains(file.filePath()) && file.filePath() != WriteLockPath(path))
+            leftovers.append(file.fileName());
     qInfo(
         "%d kills after %d whole writes (%d kills before the first write of a child); the save "
         "held the original %d times, the first image %d, the second %d; %d temporary files of "

@@ -130,7 +130,8 @@ void TestSaveWriteSequence::changeLandingBeforeCommitIsKept() {
 }
 
 void TestSaveWriteSequence::secondWriterIsRefused() {
-    FileLock other(savePath() + QStringLiteral(".lock"));
+    QVERIFY(QDir().mkdir(BackupFolderPath(savePath())));
+    FileLock other(WriteLockPath(savePath()));
     QCOMPARE(other.lock(0), FileLock::Result::Locked);
     const ReadResult read = withMoney(5);
     const SaveResult written = WriteSaveData(savePath(), read.data, read.options);
