@@ -33,14 +33,15 @@ SaveResult ReadWholeFile(const QString& path, QByteArray& image);
 // write, when a name cannot be stored, when another write of this program to the file is under
 // way (Locked, after waiting two seconds), or when the file has other hard links (HardLinked).
 //
-// The sequence: lock ("<file>.lock" beside it) → read → encode → backup of the bytes read into
-// the backup folder (SaveBackup.h; the old file itself under a second name where the file system
-// allows it) → temporary file, synced → the backup folder synced → a last check that the file
-// still holds the bytes read (ChangedOnDisk otherwise) → rename, the folder synced. A write that
-// fails at any step leaves the file and the backup folder as they were. A write cut off between
-// its backup link and its commit leaves that link, which the next write takes for its own backup
-// rather than for another name of the file. The oldest backups are not pruned here: the caller
-// prunes with PruneAfterWrite once it has told the outcome.
+// The sequence: the backup folder made or checked → lock (WriteLockPath, in that folder) → read
+// → encode → backup of the bytes read into the backup folder (SaveBackup.h; the old file itself
+// under a second name where the file system allows it) → temporary file, synced → a last check
+// that the file still holds the bytes read (ChangedOnDisk otherwise) → rename, the folder
+// synced. A write that fails at any step leaves the file and the backup folder as they were. A
+// write cut off between its backup link and its commit leaves that link, which the next write
+// takes for its own backup rather than for another name of the file. The oldest backups are not
+// pruned here, nor is the backup folder synced: the caller does both with PruneAfterWrite once
+// it has told the outcome.
 SaveResult WriteSaveData(const QString& path, const SaveData& data, const SaveOptions& options);
 
 // As WriteSaveData, but refuses with ChangedOnDisk, writing nothing and making no backup, when
