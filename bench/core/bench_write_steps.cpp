@@ -3,14 +3,15 @@
 // file). The write's steps are timed through the atomic-file seam, which each write passes at
 // fixed moments; the time between two of those moments is one counter (µs per write):
 //
-//   start>backup.Open    lock, stale files, read, encode, backup folder, backup name
+//   start>backup.Open    backup folder, lock (in it), stale files, read, encode, backup name
 //   backup.*             the backup as a copy (an atomic file of its own), where one is made
 //   >save.Open           from the backup's end (or from start) to the new file's open: the
 //                        backup as a hard link to the old file (its data synced only when the
 //                        old file changed lately)
-//   save.Open>save.Write the temporary file made, owner and permissions given
+//   save.Open>save.Ownership    the temporary file made
+//   save.Ownership>save.Write   its owner and permissions given
 //   save.Write>save.Sync the bytes written and synced
-//   save.Sync>save.Commit       the backup folder synced (the link's name)
+//   save.Sync>save.Commit       from the sync to the commit, which follows at once
 //   save.Commit>save.Committed  the exchange, the comparison of what was swapped out, the folder
 //   save.Committed>end   unlocking
 //   prune (after the message)   the pruning, which follows the write (the player does not

@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include "core/base/AtomicFile.h"
 #include "core/base/FileSystem.h"
 
 namespace {
 
+const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 const QString BackupSuffix = QStringLiteral(".bak");
 // How many following milliseconds a new backup may take when its own name is in use.
 constexpr int FreeNameTries = 1000;
@@ -23,23 +23,12 @@ QDateTime WallClock(const QDateTime& time) {
     return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
+QString BackupName(const QString& saveName, const QDateTime& wallClock) {
+    return saveName + QLatin1Char('.') + wallClock.toString(StampFormat) + BackupSuffix;
+}
+
 // "yyyyMMdd-HHmmss-zzz": the stamp's length and where its two dashes are.
 constexpr qsizetype StampLength = 19;
-
-// The stamp written from the time's own numbers: QDateTime's formatting goes through the locale,
-// which cost a write more than the rest of its backup's name.
-QString StampText(const QDateTime& wallClock) {
-    const QDate date = wallClock.date();
-    const QTime time = wallClock.time();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d-%03d", date.year(), date.month(),
-                  date.day(), time.hour(), time.minute(), time.second(), time.msec());
-    return QString::fromLatin1(text);
-}
-
-QString BackupName(const QString& saveName, const QDateTime& wallClock) {
-    return saveName + QLatin1Char('.') + StampText(wallClock) + BackupSuffix;
-}
 
 int DigitsAt(QStringView text, qsizetype at, qsizetype count) {
     int value = 0;
