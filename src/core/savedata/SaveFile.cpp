@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <functional>
 
 #include "core/base/AtomicFile.h"
@@ -222,12 +221,7 @@ SaveResult WriteSaveImage(const QString& path, const SaveData& data, const SaveO
 SaveResult ReadWholeFile(const QString& path, QByteArray& image) {
     QFile file(path);
     if (!OpenForSharedReading(file)) return {SaveStatus::Unreadable, file.errorString()};
-    // Read as large as the file is, and once more for what it may have gained since: a buffer of
-    // the largest size a save may have would cost the write more than its read.
-    const qint64 expected = std::min<qint64>(file.size(), MaximumSaveFileSize);
-    image = file.read(expected + 1);
-    if (image.size() == expected + 1 && image.size() <= MaximumSaveFileSize)
-        image += file.read(MaximumSaveFileSize + 1 - image.size());
+    image = file.read(MaximumSaveFileSize + 1);
     if (file.error() != QFileDevice::NoError) return {SaveStatus::Unreadable, file.errorString()};
     if (image.size() > MaximumSaveFileSize) {
         image.clear();
