@@ -192,11 +192,13 @@ BENCHMARK_CAPTURE(FirstWriteBox, caching, Style::Caching)
     ->ReportAggregatesOnly(true);
 
 // Times open, which shows one box, once an iteration: the wall time to the box shown, and the
-// main thread's processor time beside it.
+// main thread's processor time beside it. With a pause, the event loop runs for a while, untimed,
+// before each open.
 template <typename Open>
-void TimeEachBox(benchmark::State& state, BoxTimer& timer, Open&& open) {
+void TimeEachBox(benchmark::State& state, BoxTimer& timer, Open&& open, int pauseMs = 0) {
     qint64 cpuNs = 0;
     for (auto _ : state) {
+        if (pauseMs > 0) QTest::qWait(pauseMs);
         const BoxTime time = timer.Time(open);
         if (time.wallNs <= 0) {
             state.SkipWithError("no box was shown");
@@ -208,21 +210,31 @@ void TimeEachBox(benchmark::State& state, BoxTimer& timer, Open&& open) {
     ReportCpu(state, cpuNs);
 }
 
-// A later press: one press is made before the timed ones.
-void LaterWriteBox(benchmark::State& state, Style style) {
+// A later press: one press is made before the timed ones. Pressed back to back, each press
+// also does what the one before left to the event loop (the window's repaint behind the closed
+// box, the next box's window); paused, as a player's next press comes, it finds that done.
+void LaterWriteBox(benchmark::State& state, Style style, int pauseMs) {
     UseStyle(*qApp, style);
     ShownWindow shown;
     BoxTimer timer(*shown.window);
     timer.Time([&] { shown.writeButton().click(); });
-    TimeEachBox(state, timer, [&] { shown.writeButton().click(); });
+    TimeEachBox(
+        state, timer, [&] { shown.writeButton().click(); }, pauseMs);
 }
-BENCHMARK_CAPTURE(LaterWriteBox, plain, Style::Plain)
+constexpr int PauseBetweenPressesMs = 50;
+BENCHMARK_CAPTURE(LaterWriteBox, plain, Style::Plain, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(LaterWriteBox, caching, Style::Caching)
+BENCHMARK_CAPTURE(LaterWriteBox, caching, Style::Caching, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(LaterWriteBox, caching_paused, Style::Caching, PauseBetweenPressesMs)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20)

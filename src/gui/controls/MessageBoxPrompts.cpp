@@ -3,8 +3,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "gui/controls/FileDialogSettings.h"
+#include "gui/controls/OwnerRepaintHold.h"
 
 namespace {
 
@@ -47,13 +49,28 @@ void SetButtonText(QMessageBox& box, QMessageBox::StandardButton button, const Q
 
 }  // namespace
 
+// The box that messages show in. Closing it takes its window on the desktop with it; that
+// window is made again while the box is hidden, so that showing the box does not wait for it.
+// create() makes it without asking for a native window by attribute, which would make the
+// owner's widgets native too.
+class KeptMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    void MakeNativeWindow() {
+        if (!isVisible()) create();
+    }
+};
+
 // The program's name: the window's own caption also names the open file's folder.
 QString MessageBoxPrompts::Title() const { return owner_ ? QStringLiteral("Navarune") : QString(); }
 
-void MessageBoxPrompts::PrepareMessageBox() {
+void MessageBoxPrompts::PrepareMessageBox(const QString& text) {
     if (!owner_ || message_) return;
-    message_ = new QMessageBox(QMessageBox::NoIcon, Title(), QString(), QMessageBox::Ok, owner_);
+    message_ = new KeptMessageBox(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, owner_);
     message_->ensurePolished();
+    // The text's size, which the box's show asks for, measured now and kept while the text is.
+    message_->sizeHint();
+    message_->MakeNativeWindow();
 }
 
 // The box of a message is kept, hidden, for the next one: made once, with its window and its
@@ -65,9 +82,15 @@ void MessageBoxPrompts::ShowMessage(const QString& text) {
         box.exec();
         return;
     }
-    PrepareMessageBox();
-    message_->setText(text);
+    PrepareMessageBox(text);
+    // Setting the text it has already would have it measured again.
+    if (message_->text() != text) message_->setText(text);
+    // A message follows what the window has just done (書込's reload): the box first, then the
+    // window's repaint behind it.
+    const OwnerRepaintHold hold(*owner_, *message_);
     message_->exec();
+    // The next box's window is made once this message is over, while nobody waits.
+    if (message_) QTimer::singleShot(0, message_, [box = message_] { box->MakeNativeWindow(); });
 }
 
 Prompts::Answer MessageBoxPrompts::Ask(const Question& question) {

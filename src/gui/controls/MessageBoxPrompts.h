@@ -5,7 +5,7 @@
 
 #include "gui/controls/Prompts.h"
 
-class QMessageBox;
+class KeptMessageBox;
 class QWidget;
 
 // The prompts as the user meets them: QMessageBox over the owner window, titled with its title,
@@ -16,8 +16,8 @@ public:
 
     void ShowMessage(const QString& text) override;
     // Makes the box that messages show in ahead of the first one, hidden (at a moment the user
-    // does not wait for: after the owner's first paint).
-    void PrepareMessageBox();
+    // does not wait for: after the owner's first paint), with the text it is likely to show.
+    void PrepareMessageBox(const QString& text = QString());
     Answer Ask(const Question& question) override;
     QString ChooseOpenFile(const FileDialogSettings& settings) override;
 
@@ -25,5 +25,5 @@ private:
     QString Title() const;
 
     QPointer<QWidget> owner_;
-    QPointer<QMessageBox> message_;  // the message box, kept for the next message
+    QPointer<KeptMessageBox> message_;  // the message box, kept for the next message
 };

@@ -64,7 +64,7 @@ frmMain::frmMain(Prompts* prompts, const QString& iniFilePath, QWidget* parent)
     setWindowTitle(QStringLiteral("Navarune"));
     SetNavaruneIconSoon(*this);
     WarmUpMessageBoxesAfterFirstPaint(*this, {SaveMessages::WriteDone}, [messageBoxes] {
-        if (messageBoxes) messageBoxes->PrepareMessageBox();
+        if (messageBoxes) messageBoxes->PrepareMessageBox(SaveMessages::WriteDone);
     });
     setFont(WindowFont());
     // A fixed single border: minimize and close, no maximize, no resizing.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +46,32 @@ void Click(QMessageBox& box, QMessageBox::StandardButton which) {
 
 void Escape(QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }
 
+// Whether the first message box to paint did so before the owner's widget repainted.
+class PaintOrder : public QObject {
+public:
+    explicit PaintOrder(QWidget& ownerWidget) : ownerWidget_(ownerWidget) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintOrder() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool boxPainted = false;
+    bool boxPaintedFirst = false;
+    bool ownerPainted = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        if (!boxPainted && qobject_cast<QMessageBox*>(watched)) {
+            boxPainted = true;
+            boxPaintedFirst = !ownerPainted;
+        }
+        if (watched == &ownerWidget_) ownerPainted = true;
+        return false;
+    }
+
+private:
+    QWidget& ownerWidget_;
+};
+
 }  // namespace
 
 class MessageBoxPromptsTest : public QObject {
@@ -70,22 +97,28 @@ private slots:
     }
 
     void aKeptBoxShowsTheNextMessageAsANewOne_data() {
-        QTest::addColumn<bool>("prepared");  // else kept from a message before
-        QTest::newRow("kept from the message before") << false;
-        QTest::newRow("made ahead") << true;
+        QTest::addColumn<bool>("prepared");   // else kept from a message before
+        QTest::addColumn<QString>("before");  // the text the box was made or shown with
+        const QString next = QStringLiteral("バックアップを作れないため書き込めません。");
+        QTest::newRow("kept from the message before") << false << QStringLiteral("書込完了!!");
+        QTest::newRow("kept, the same text again") << false << next;
+        QTest::newRow("made ahead") << true << QString();
+        QTest::newRow("made ahead with the text") << true << next;
+        QTest::newRow("made ahead with another text") << true << QStringLiteral("書込完了!!");
     }
     // The box of a message is kept for the next one, or made ahead: it shows the next text as a
     // box made for it would, pixel for pixel.
     void aKeptBoxShowsTheNextMessageAsANewOne() {
         QFETCH(bool, prepared);
+        QFETCH(QString, before);
         MessageBoxPrompts prompts(&owner_);
         const QString next = QStringLiteral("バックアップを作れないため書き込めません。");
         SeenBox seen;
         if (prepared) {
-            prompts.PrepareMessageBox();
+            prompts.PrepareMessageBox(before);
         } else {
             WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Ok); });
-            prompts.ShowMessage(QStringLiteral("書込完了!!"));
+            prompts.ShowMessage(before);
         }
         QImage kept;
         WhenBoxOpens(seen, [&kept](QMessageBox& box) {
@@ -101,6 +134,54 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         QVERIFY(!kept.isNull());
         QCOMPARE(kept, fresh.grab().toImage());
+    }
+
+    // The box is painted before the owner repaints what changed just before the message, and
+    // the owner's repaint follows while the box is up.
+    void theOwnerRepaintsAfterTheBoxsFirstPaint() {
+        MessageBoxPrompts prompts(&owner_);
+        prompts.PrepareMessageBox(QStringLiteral("書込完了!!"));
+        QLabel changed(QStringLiteral("before"), &owner_);
+        changed.show();
+        QTRY_VERIFY(!changed.visibleRegion().isEmpty());
+        QTest::qWait(50);  // its first paint
+
+        PaintOrder order(changed);
+        changed.setText(QStringLiteral("after"));
+        SeenBox seen;
+        WhenBoxOpens(seen, [&order](QMessageBox& box) {
+            (void)QTest::qWaitFor([&order] { return order.ownerPainted; });  // checked below
+            Click(box, QMessageBox::Ok);
+        });
+        prompts.ShowMessage(QStringLiteral("書込完了!!"));
+        QVERIFY(order.boxPaintedFirst);
+        QVERIFY(order.ownerPainted);
+    }
+
+    // The kept box's window on the desktop is made while it is hidden, before the first message
+    // and again after each, and the owner's widgets keep theirs within the owner's.
+    void theKeptBoxsWindowIsMadeAheadOnly() {
+        QLabel child(QStringLiteral("child"), &owner_);
+        child.show();
+        const QList<QMessageBox*> boxesBefore = owner_.findChildren<QMessageBox*>();
+        MessageBoxPrompts prompts(&owner_);
+        prompts.PrepareMessageBox(QStringLiteral("書込完了!!"));
+        QMessageBox* kept = nullptr;
+        for (QMessageBox* box : owner_.findChildren<QMessageBox*>()) {
+            if (!boxesBefore.contains(box)) kept = box;
+        }
+        QVERIFY(kept);
+        QVERIFY(kept->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!kept->isVisible());
+
+        SeenBox seen;
+        WhenBoxOpens(seen, [](QMessageBox& box) { Click(box, QMessageBox::Ok); });
+        prompts.ShowMessage(QStringLiteral("書込完了!!"));
+        QCOMPARE(seen.text, QStringLiteral("書込完了!!"));
+        QTRY_VERIFY(kept->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!kept->isVisible());
+        QVERIFY(!child.internalWinId());
+        QVERIFY(!child.testAttribute(Qt::WA_NativeWindow));
     }
 
     void aMessageInsideAMessageGetsItsOwnBox() {
