@@ -122,7 +122,8 @@ namespace {
 
 // PrepareBackupFolder, the folder found already.
 SaveResult PrepareFolder(const QString& folderPath, const QString& savePath,
-                         const FileOwnership& owner) {
+                         const FileOwnership& owner, bool* made = nullptr) {
+    if (made) *made = false;
     const QFileInfo folderInfo(folderPath);
     if (folderInfo.exists() && !folderInfo.isDir())
         return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": not a folder")};
@@ -145,6 +146,7 @@ SaveResult PrepareFolder(const QString& folderPath, const QString& savePath,
             QDir().rmdir(folderPath);
             return {SaveStatus::BackupFailed, folderPath + QStringLiteral(": ") + reason};
         }
+        if (made) *made = true;
         return {};
     }
     if (owner.known) {
@@ -213,8 +215,8 @@ QString WriteLockPath(const QString& savePath) {
     return FolderFor(save) + QLatin1Char('/') + save.fileName() + QStringLiteral(".lock");
 }
 
-SaveResult PrepareBackupFolder(const QString& savePath, const FileOwnership& owner) {
-    return PrepareFolder(BackupFolderPath(savePath), savePath, owner);
+SaveResult PrepareBackupFolder(const QString& savePath, const FileOwnership& owner, bool* made) {
+    return PrepareFolder(BackupFolderPath(savePath), savePath, owner, made);
 }
 
 SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, const QDateTime& now,
@@ -230,8 +232,7 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes, cons
 }
 
 SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
-                         const FileOwnership& read, const QDateTime& now, QString* fileWritten,
-                         bool* linkedOut) {
+                         const FileOwnership& read, const QDateTime& now, QString* fileWritten) {
     const QFileInfo save = SaveItself(savePath);
     QString path;
     if (SaveResult free = FreeBackupPath(FolderFor(save), save.fileName(), now, path); !free.ok())
@@ -263,7 +264,6 @@ SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
     if (!linked)
         if (SaveResult copied = CopyBackup(path, bytes, read); !copied.ok()) return copied;
     if (fileWritten) *fileWritten = path;
-    if (linkedOut) *linkedOut = linked;
     return {};
 }
 

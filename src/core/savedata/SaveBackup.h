@@ -30,7 +30,9 @@ QString WriteLockPath(const QString& savePath);
 // Makes the backup folder when there is none, or checks the one there, with the owner and
 // permissions the save's backups get: owner is the save's (OwnershipOf), read by the caller.
 // Ok, or BackupFailed with the reason (the name taken by a file, a folder that cannot be made).
-SaveResult PrepareBackupFolder(const QString& savePath, const FileOwnership& owner);
+// made, when given, receives whether this call made the folder.
+SaveResult PrepareBackupFolder(const QString& savePath, const FileOwnership& owner,
+                               bool* made = nullptr);
 
 // The backups of the save, oldest first by the time in their names, as full paths.
 QStringList ListBackups(const QString& savePath);
@@ -49,15 +51,15 @@ SaveResult WriteNewBackup(const QString& savePath, const QByteArray& bytes,
 // is the save's own file under a second name (a hard link) where the file system allows one and
 // the save is still read, the file that read gives (the save's OwnershipOf then, with bytes its
 // content): the write that follows gives the save a new file, and the old one then lives on as
-// the backup, its bytes not copied. Its data is synced
-// first unless read says it last changed long ago (MayBeInMemoryOnly). Where no link can be
-// made, or the save has permission bits a backup does not get, the backup is a copy of bytes as
-// WriteNewBackup makes it. linked receives which: a copy's name is on the disk already (its
-// atomic write synced the folder), a link's only once the caller syncs the backup folder.
+// the backup, its bytes not copied. Its data is synced first unless read says it last changed
+// long ago (MayBeInMemoryOnly). Where no link can be made, or the save has permission bits a
+// backup does not get, the backup is a copy of bytes as WriteNewBackup makes it (its name on
+// the disk already: its atomic write synced the folder; a link's only once the caller syncs the
+// backup folder).
 SaveResult LinkNewBackup(const QString& savePath, const QByteArray& bytes,
                          const FileOwnership& read,
                          const QDateTime& now = QDateTime::currentDateTime(),
-                         QString* fileWritten = nullptr, bool* linked = nullptr);
+                         QString* fileWritten = nullptr);
 
 // Moves the file at file into the backup folder as a new backup named after now (copies it
 // there and then removes it where it cannot be moved): bytes that must not be lost, kept where

@@ -123,16 +123,16 @@ SaveResult ReplaceSaveFile(const QString& path, const QByteArray* readImage, con
         if (IsReadOnly(info, before)) return {SaveStatus::ReadOnly};
     }
 
-    const QString backupFolder = BackupFolderPath(path);
-    const bool hadBackupFolder = QFileInfo::exists(backupFolder);
-    if (SaveResult ready = PrepareBackupFolder(path, before); !ready.ok()) return ready;
+    bool madeBackupFolder = false;
+    if (SaveResult ready = PrepareBackupFolder(path, before, &madeBackupFolder); !ready.ok())
+        return ready;
     FileLock lock(WriteLockPath(path), before);
     QString backup;
     const auto failed = [&](SaveResult result) {
         if (!backup.isEmpty()) QFile::remove(backup);
-        if (!hadBackupFolder) {
+        if (madeBackupFolder) {
             lock.unlockAndRemove();
-            QDir().rmdir(backupFolder);
+            QDir().rmdir(BackupFolderPath(path));
         }
         return result;
     };
